@@ -1,0 +1,83 @@
+// The program's own text routines on fixed-size, NUL-terminated 8-bit
+// buffers. Their return codes, limits and quirks (length-first comparison,
+// the "ERROR" word, ...) are part of the program's behaviour.
+//
+// Limits: 0 means no limit; a positive limit L is the size of the destination
+// buffer, so a result holds at most L - 1 characters and the terminator. A
+// negative limit is refused. No routine looks further than kTextCeiling
+// characters; a text without a terminator within them counts as too long.
+#pragma once
+
+namespace zelk {
+
+inline constexpr int kTextCeiling = 16384;
+
+// TextCopy / TextAppend results.
+inline constexpr int kTextOk = 0;
+inline constexpr int kTextNegativeLimit = 1;
+inline constexpr int kTextTooLong = 2;
+inline constexpr int kTextCeilingReached = 4;
+
+// Characters before the terminator; -1 when there is none within the ceiling.
+int TextLength(const char* text);
+
+// Copies source and a terminator (at most limit - 1 characters).
+// Returns 0, 1 (negative limit, nothing copied) or 4 (ceiling reached, no
+// terminator written).
+int TextCopy(char* dest, const char* source, int limit);
+
+// Appends source to dest's text; the whole result holds at most limit - 1
+// characters. Returns 0, 1, 2 (a text too long, nothing appended) or 4.
+int TextAppend(char* dest, const char* source, int limit);
+
+// Shorter text first (-1 / 1); equal lengths compare signed characters at the
+// first difference; equal texts 0; 0 when either text is too long.
+int TextCompare(const char* a, const char* b);
+
+bool TextIsEmpty(const char* text);
+void TextToLower(char* text);           // A..Z only
+int TextTrimLeading(char* text);        // removes leading blanks, returns how many
+void TextDelete(char* text, int count, int position);
+char* TextInsert(char* dest, const char* source, int position, int limit);
+char* TextSubstring(const char* source, int start, int count, char* dest);
+int TextFindChar(const char* text, char ch, int start, int end);
+int TextFindText(const char* text, const char* pattern, int start, int end);
+
+// Copies the n-th word (n from 1; words are runs of characters other than
+// space, tab and line feed) into out and returns the index just after it.
+// When there are fewer than n words out becomes "ERROR" and the result is -1.
+// out must hold the word: callers give it at least the text's size.
+int TextWord(const char* text, char* out, int n);
+
+void TextRotate(char* text, int n);
+
+// Removes the 29 name-breaking characters, cuts at index cut (when not 0)
+// and lower-cases: "Mr. Bot-9" gives "mrbot9".
+void CleanName(char* text, int cut);
+
+// Backslash before every backslash and double quote below the limit;
+// returns the number of insertions.
+int EscapeText(char* text, int limit);
+
+// Undoes \\, \" and \' ; returns the number of removals.
+int UnescapeText(char* text);
+
+// Path helpers. Separators: the native separator (kPathSep), and where asked
+// the other slash too.
+int FindLastSeparator(const char* text, int start, bool alsoSlash);
+int CutLastComponent(char* path);
+void EnsureDotC(char* name, int limit);
+void RemoveDotC(char* text);
+void ToNativeSeparators(char* path);
+
+// Numbers.
+int TruncToInt(double value);
+int RoundHalfUp(double value);
+int DigitCount(int n);
+char DigitChar(int digit);
+char* IntToText(int value, char* out);
+int TextToInt(const char* text);
+double TextToDouble(const char* text);
+char* DoubleToText(double value, char* out, int width, bool keepZeros);
+
+}  // namespace zelk

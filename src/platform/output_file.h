@@ -1,0 +1,50 @@
+// Every file the program writes goes through OutputFile: the bytes go to a
+// temporary file beside the target and replace it only when every write, the
+// flush and the close succeeded, so a failed or interrupted write never
+// destroys the file that was there. A target that is a symlink replaces the
+// file it points to, not the link. A target that is no regular file (a
+// device, a pipe) is written in place, since it cannot be replaced.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace zelk {
+
+class OutputFile {
+public:
+    enum class Mode {
+        Binary,  // bytes as given
+        CrLf,    // every "\n" is written as "\r\n", on every platform
+    };
+
+    OutputFile() = default;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();  // an uncommitted file is abandoned: the target stays as it was
+
+    // False when the file cannot be written: a missing folder, no right to
+    // write, an existing target that is read-only, a path too long.
+    bool Open(const std::string& path, Mode mode);
+
+    // Failures are remembered and reported by Commit.
+    void Write(std::string_view bytes);
+
+    // Flushes, closes and puts the file in place. False when anything failed;
+    // then the target is unchanged (or, for a device, partly written).
+    bool Commit();
+
+    bool IsOpen() const { return file_ != nullptr; }
+
+private:
+    void Abandon();
+
+    std::FILE* file_ = nullptr;
+    std::string target_;
+    std::string temporary_;  // empty when writing the target in place
+    Mode mode_ = Mode::Binary;
+    bool failed_ = false;
+};
+
+}  // namespace zelk

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "core/app_settings.h"
+#include "core/bot_record.h"
+#include "core/chat_types.h"
+#include "core/skill_fields.h"
+
+#include <cstring>
+#include <vector>
+
+namespace zelk {
+namespace {
+
+TEST(SkillFields, TableCoversEveryIntegerOfTheBlockOnceInRecordOrder) {
+    SkillBlock block{};
+    const char* base = reinterpret_cast<const char*>(&block);
+    std::ptrdiff_t expected = 0;
+    for (const SkillIntField& field : SkillIntFields()) {
+        std::ptrdiff_t offset = reinterpret_cast<const char*>(&field.ref(block)) - base;
+        if (offset == offsetof(SkillBlock, items.fs_health)) expected += kFileFieldSize;
+        if (offset == offsetof(SkillBlock, weapons.ww_gauntlet)) expected += kFileFieldSize;
+        EXPECT_EQ(offset, expected) << field.name;
+        expected = offset + 4;
+    }
+    EXPECT_EQ(expected, static_cast<std::ptrdiff_t>(offsetof(SkillBlock, chat)));
+}
+
+TEST(ChatTypes, GroupsStartWhereTheChatFilePutsSeparators) {
+    std::vector<int> starts;
+    for (const ChatType& type : ChatTypes()) {
+        if (StartsChatGroup(type)) starts.push_back(type.number);
+    }
+    EXPECT_EQ(starts, (std::vector<int>{0, 6, 9, 20, 26}));
+    EXPECT_EQ(FindChatTypeByIdentifier("death_cratered")->description,
+              "initiated when the bot is killed by taking \"normal\" falling damage");
+    EXPECT_EQ(FindChatTypeByDisplayName("Death BFG")->identifier, "death_bfg");
+    EXPECT_EQ(FindChatTypeByIdentifier("nope"), nullptr);
+}
+
+TEST(AppSettings, Defaults) {
+    AppSettings settings;
+    std::memset(&settings, 0x5a, sizeof settings);
+    SetSettingsDefaults(settings);
+    EXPECT_EQ(settings.CurrentSkill, 1);
+    EXPECT_EQ(settings.CurrentWeightSkill, 1);
+    EXPECT_STREQ(settings.BaseDir, "");
+    EXPECT_STREQ(settings.BotFold, "EMPTY");
+    EXPECT_STREQ(settings.ZelkDir, "");
+    EXPECT_FALSE(settings.TabSkill || settings.BothTabs || settings.FineTune || settings.OkCancel);
+    EXPECT_TRUE(settings.ApplyAll && settings.BuildFold && settings.UseBotFold);
+    EXPECT_EQ(settings.BotFoldSet, 0);
+}
+
+}  // namespace
+}  // namespace zelk
