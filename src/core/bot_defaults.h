@@ -1,0 +1,32 @@
+// The default bot, the field-by-field copy, and derived file names.
+#pragma once
+
+#include <string>
+
+#include "core/bot_record.h"
+
+namespace zelk {
+
+// Fills the record with the default bot. Leaves item_file, weapon_file,
+// chat_file and chat_name of all three blocks unchanged.
+void SetBotDefaults(BotRecord& bot);
+
+// Copies every field of source into dest, each text up to and including its
+// terminator (bytes after it in dest keep their contents).
+void CopyBotRecord(BotRecord& dest, const BotRecord& source);
+
+// Makes every text of the record end inside its own field: the field's last
+// byte becomes the terminator when none came earlier. Used on every record
+// that comes from a file.
+void TerminateRecordTexts(BotRecord& bot);
+
+// File variant: 0 = one weight and chat file for all levels, 1..3 = the files
+// of block 0..2. Kind letter: 'w' weapon weights, 'i' item weights, 't' chat.
+// A non-empty stored field is the name itself; an empty one is derived from
+// main_file ("tester_c.c", 'w', 2 gives "bots/tester_w4.c").
+std::string ResolveFileName(const char* storedField, char kind, int variant, const char* mainFile);
+
+// The skill digit of a variant: '1', '4', '5' for 1, 2, 3; '\0' for 0.
+char VariantDigit(int variant);
+
+}  // namespace zelk
