@@ -1,22 +1,38 @@
 // Runs a dialog modally. The editor uses exec(); tests use a script that
-// operates the opened dialog and answers OK or Cancel, so no test waits on a
-// real event loop.
+// operates the opened dialog through its widgets and presses OK or Cancel, so
+// no test waits on a real event loop.
 #pragma once
 
 #include <QDialog>
 
 namespace zelk {
 
+// A dialog that does work each time it is opened (fills its controls from the
+// record, takes a working copy ...). The runner calls OnOpen() before the
+// dialog is shown, in production and in tests alike.
+class OpeningDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    virtual void OnOpen() = 0;
+};
+
 class ModalRunner {
 public:
     virtual ~ModalRunner() = default;
+
     // QDialog::Accepted or QDialog::Rejected.
-    virtual int Run(QDialog& dialog) = 0;
+    int Run(QDialog& dialog) {
+        if (auto* opening = dynamic_cast<OpeningDialog*>(&dialog)) opening->OnOpen();
+        return Exec(dialog);
+    }
+
+protected:
+    virtual int Exec(QDialog& dialog) = 0;
 };
 
 class ExecModalRunner : public ModalRunner {
-public:
-    int Run(QDialog& dialog) override { return dialog.exec(); }
+protected:
+    int Exec(QDialog& dialog) override { return dialog.exec(); }
 };
 
 }  // namespace zelk
