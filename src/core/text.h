@@ -8,6 +8,8 @@
 // characters; a text without a terminator within them counts as too long.
 #pragma once
 
+#include <string>
+
 namespace zelk {
 
 inline constexpr int kTextCeiling = 16384;
@@ -37,10 +39,25 @@ int TextCompare(const char* a, const char* b);
 bool TextIsEmpty(const char* text);
 void TextToLower(char* text);           // A..Z only
 int TextTrimLeading(char* text);        // removes leading blanks, returns how many
+
+// Removes count characters at position; when no more than count follow it,
+// the text is cut at the position. A position outside the text does nothing.
 void TextDelete(char* text, int count, int position);
+
+// Inserts source before position (clamped into the text); with a limit the
+// result is cut from its end to limit - 1 characters, without one to the
+// ceiling less one. source must not lie inside dest. Returns dest.
 char* TextInsert(char* dest, const char* source, int position, int limit);
+
+// count characters from start, terminated; start and count are kept inside
+// the source. Returns dest.
 char* TextSubstring(const char* source, int start, int count, char* dest);
+
+// First index in [start, end) (end 0: the text's length); -1 when absent.
 int TextFindChar(const char* text, char ch, int start, int end);
+
+// First index i >= start with i <= end - length(pattern) where the pattern
+// (at most 255 characters) occurs; end 0: the text's length. -1 when absent.
 int TextFindText(const char* text, const char* pattern, int start, int end);
 
 // Copies the n-th word (n from 1; words are runs of characters other than
@@ -49,6 +66,8 @@ int TextFindText(const char* text, const char* pattern, int start, int end);
 // out must hold the word: callers give it at least the text's size.
 int TextWord(const char* text, char* out, int n);
 
+// Rotates in place: n > 0 to the right (the last n wrap to the front),
+// n < 0 to the left; n is taken modulo the length.
 void TextRotate(char* text, int n);
 
 // Removes the 29 name-breaking characters, cuts at index cut (when not 0)
@@ -62,22 +81,67 @@ int EscapeText(char* text, int limit);
 // Undoes \\, \" and \' ; returns the number of removals.
 int UnescapeText(char* text);
 
+// TextCopy of a string's text (up to its first NUL).
+int CopyStringToText(char* dest, const std::string& source, int limit);
+
 // Path helpers. Separators: the native separator (kPathSep), and where asked
 // the other slash too.
+
+// Searching backwards from start (negative: from the last character), the
+// index of the first kPathSep (with alsoSlash: '/' or '\\'); -1 when none.
 int FindLastSeparator(const char* text, int start, bool alsoSlash);
+
+// Cuts just after the last '/' or '\\' at or before the second-to-last
+// character ("a/b/" gives "a/"); returns its index, or -1 (text unchanged).
 int CutLastComponent(char* path);
-void EnsureDotC(char* name, int limit);
+
+// Appends ".c" unless the text ends in it. limit is the buffer's size (0: no
+// limit); when ".c" does not fit whole nothing is appended. True when the
+// text ends in ".c" afterwards.
+bool EnsureDotC(char* name, int limit);
+
+// Deletes the first ".c" of the text, if any.
 void RemoveDotC(char* text);
+
+// Turns every '/' and '\\' into kPathSep.
 void ToNativeSeparators(char* path);
 
 // Numbers.
+
+// Fraction dropped toward zero. NaN and infinities give 0; finite values
+// beyond the 32-bit range saturate to INT_MIN / INT_MAX.
 int TruncToInt(double value);
+
+// t + 1 when value - t >= 0.5, else t (t = TruncToInt(value)); saturates.
 int RoundHalfUp(double value);
+
+// Decimal digits of |n|; 1 for 0.
 int DigitCount(int n);
+
+// '0' + digit.
 char DigitChar(int digit);
+
+// "-123", "0". out holds at least 12 bytes. Returns out.
 char* IntToText(int value, char* out);
+
+// An optional '-' and digits; every other character contributes its code
+// minus '0' at its place ("1a" is 59). A value beyond 32 bits wraps modulo
+// 2^32 (no overflow). A text without a terminator within the ceiling gives 0.
 int TextToInt(const char* text);
+
+// An optional '-', digits, and optionally '.' and more digits: the integer
+// part and the fraction (each through TextToInt) / 10^(its length).
 double TextToDouble(const char* text);
+
+// Fixed-point text of width characters (not counting a minus sign): the
+// integer digits (none when 0), '.', and fraction digits filling the width,
+// rounded half up with the carry going into the integer part (0.5 width 4:
+// ".500"). Without keepZeros trailing fraction zeros and a bare point go. A
+// zero value is "0", or "0." and zeros up to the width with keepZeros; a
+// negative value whose digits are all zero keeps its sign with keepZeros
+// ("-.000") and is "0" without. NaN and infinities are written as 0; values
+// beyond 2147483647 in magnitude as 2147483647. out holds at least
+// max(width, 11) + 3 bytes. Returns out.
 char* DoubleToText(double value, char* out, int width, bool keepZeros);
 
 }  // namespace zelk
