@@ -1,0 +1,183 @@
+#include "editors/chat_convos_dlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelk {
+namespace {
+
+constexpr int kMaxRows = 3;
+
+// A group box of situation buttons: its situations follow each other from
+// firstType on, laid out in rows of the given lengths (0 ends the rows).
+struct SituationBox {
+    int id;
+    const char* caption;
+    int firstType;
+    int rowLengths[kMaxRows];
+    int gridRow;
+    int gridColumn;
+};
+
+constexpr SituationBox kSituationBoxes[] = {
+    {1266, "Level Responses", 0, {3, 3, 0}, 0, 0},
+    {1267, "Hit Responses", 6, {3, 0, 0}, 0, 1},
+    {1143, "Death Responses", 9, {4, 3, 4}, 1, 0},
+    {1151, "Kill Responses", 20, {3, 3, 0}, 1, 1},
+    {1139, "Random Repsonses", 26, {2, 0, 0}, 2, 0},
+};
+
+const char* const kSkillLevelNames[kSkillLevels] = {
+    "Beginning Skill Levels", "Hardcore Skill Level", "Nightmare Skill Level"};
+
+QString IdName(int id) { return QString::number(id); }
+
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPushButton* MakeButton(const QString& caption, int id, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(IdName(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Block 0, 1, 2 for skill 1, 4, 5; skill 1's block for any other value.
+int BlockOfWeightSkillNumber(int skill) {
+    const int block = BlockOfSkillNumber(skill);
+    return block >= 0 ? block : 0;
+}
+
+}  // namespace
+
+CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+                               Prompter& prompter, QWidget* parent)
+    : OpeningDialog(parent),
+      m_bot(bot),
+      m_settings(settings),
+      m_runner(runner),
+      m_prompter(prompter),
+      m_dlgResponses(this) {
+    setWindowTitle(QStringLiteral("Chat Convos"));
+
+    auto* skillLabel = new QLabel(QStringLiteral("Current skill level:"), this);
+    skillLabel->setObjectName(IdName(kIdSkillLabel));
+    m_skillList = new QComboBox(this);
+    m_skillList->setObjectName(IdName(kIdSkillList));
+    for (const char* name : kSkillLevelNames) m_skillList->addItem(QString::fromLatin1(name));
+    connect(m_skillList, &QComboBox::activated, this, &CChatConvosDlg::OnSkillPicked);
+    auto* skillRow = new QHBoxLayout;
+    skillRow->addWidget(skillLabel);
+    skillRow->addWidget(m_skillList);
+    skillRow->addStretch(1);
+
+    const auto chatTypes = ChatTypes();
+    auto* boxes = new QGridLayout;
+    for (const SituationBox& box : kSituationBoxes) {
+        auto* group = new QGroupBox(QString::fromLatin1(box.caption), this);
+        group->setObjectName(IdName(box.id));
+        auto* buttons = new QGridLayout(group);
+        int number = box.firstType;
+        for (int row = 0; row < kMaxRows && box.rowLengths[row] > 0; ++row) {
+            for (int column = 0; column < box.rowLengths[row]; ++column, ++number) {
+                const ChatType& type = chatTypes[static_cast<std::size_t>(number)];
+                auto* button = MakeButton(Latin1(type.displayName), ButtonIdOfChatType(number), group);
+                connect(button, &QPushButton::clicked, this, [this, &type] { OnSituationButton(type); });
+                buttons->addWidget(button, row, column);
+            }
+        }
+        boxes->addWidget(group, box.gridRow, box.gridColumn);
+    }
+
+    auto* ok = MakeButton(QStringLiteral("&OK"), kIdOk, this);
+    ok->setDefault(true);
+    auto* cancel = MakeButton(QStringLiteral("&Cancel"), kIdCancel, this);
+    m_applyToAll = MakeButton(QStringLiteral("&Apply to All"), kIdApplyToAll, this);
+    connect(ok, &QPushButton::clicked, this, &CChatConvosDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CChatConvosDlg::reject);
+    connect(m_applyToAll, &QPushButton::clicked, this, &CChatConvosDlg::OnApplyToAll);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_applyToAll);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(skillRow);
+    layout->addLayout(boxes);
+    layout->addLayout(buttonRow);
+}
+
+void CChatConvosDlg::OnOpen() {
+    m_workingCopy = m_bot;
+    m_applyToAll->setVisible(m_settings.TabSkill && m_settings.ApplyAll);
+    m_nSkill = BlockOfWeightSkillNumber(m_settings.CurrentWeightSkill);
+    m_skillList->setEnabled(m_settings.TabSkill);
+    ShowMembers();
+}
+
+void CChatConvosDlg::ShowMembers() { m_skillList->setCurrentIndex(m_nSkill); }
+
+void CChatConvosDlg::OnSkillPicked(int index) {
+    if (index < 0 || index >= kSkillLevels) return;
+    m_nSkill = index;
+    m_settings.CurrentWeightSkill = SkillNumberOfBlock(index);
+    ShowMembers();
+}
+
+SkillBlock& CChatConvosDlg::BlockOfWeightSkill() {
+    return m_workingCopy.skills[BlockOfWeightSkillNumber(m_settings.CurrentWeightSkill)];
+}
+
+void CChatConvosDlg::EditChatResponses(std::string_view displayName, ChatLines& lines) {
+    CChatResponsesDlg::Responses responses;
+    for (int response = 0; response < kChatResponses; ++response) {
+        responses[response] = ChatLineToText(lines[response]);
+    }
+    m_dlgResponses.SetTitle(Latin1(displayName));
+    m_dlgResponses.SetResponses(responses);
+
+    if (m_runner.Run(m_dlgResponses) == QDialog::Accepted) {
+        if (m_settings.OkCancel) m_prompter.Message("Chat responses changed");
+        const CChatResponsesDlg::Responses& edited = m_dlgResponses.GetResponses();
+        for (int response = 0; response < kChatResponses; ++response) {
+            StoreChatLine(lines[response], edited[response]);
+        }
+    } else if (m_settings.OkCancel) {
+        m_prompter.Message("Chat responses NOT changed");
+    }
+}
+
+void CChatConvosDlg::OnSituationButton(const ChatType& type) {
+    EditChatResponses(type.displayName, BlockOfWeightSkill().chat.chat_lines[type.number]);
+}
+
+void CChatConvosDlg::OnApplyToAll() {
+    if (!m_prompter.AskYesNo("Apply these settings to all skill levels?", "Apply to all?")) {
+        m_prompter.Message("Settings NOT applied to all");
+        return;
+    }
+    // Every level's lines in turn, each editor confirmed or cancelled by
+    // itself; the level shown does not change.
+    const int rememberedSkill = m_settings.CurrentWeightSkill;
+    for (int block = 0; block < kSkillLevels; ++block) {
+        m_settings.CurrentWeightSkill = SkillNumberOfBlock(block);
+        for (const ChatType& type : ChatTypes()) OnSituationButton(type);
+    }
+    m_settings.CurrentWeightSkill = rememberedSkill;
+    m_prompter.Message("These settings have been applied to all skill levels");
+}
+
+void CChatConvosDlg::accept() {
+    m_bot = m_workingCopy;
+    OpeningDialog::accept();
+}
+
+}  // namespace zelk

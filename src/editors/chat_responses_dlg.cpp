@@ -1,0 +1,145 @@
+#include "editors/chat_responses_dlg.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "editors/chat_placeholders.h"
+
+namespace zelk {
+namespace {
+
+QString IdName(int id) { return QString::number(id); }
+
+QPushButton* MakeButton(const char* caption, int id, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(IdName(id));
+    return button;
+}
+
+}  // namespace
+
+CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
+    setWindowTitle(QStringLiteral("Chat Responses"));
+
+    auto* grid = new QGridLayout;
+    auto* titleLabel = new QLabel(QStringLiteral("Chat Responses for:"), this);
+    titleLabel->setObjectName(IdName(kIdTitleLabel));
+    m_titleBox = new QLineEdit(this);
+    m_titleBox->setObjectName(IdName(kIdTitleBox));
+    m_titleBox->setReadOnly(true);
+    m_titleBox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    grid->addWidget(titleLabel, 0, 0);
+    grid->addWidget(m_titleBox, 0, 1);
+
+    for (int response = 0; response < kChatResponses; ++response) {
+        auto* label = new QLabel(QStringLiteral("Response %1:").arg(response + 1), this);
+        label->setObjectName(IdName(kIdResponseLabels[response]));
+        auto* box = new QLineEdit(this);
+        box->setObjectName(IdName(kIdResponseBoxes[response]));
+        box->installEventFilter(this);
+        label->setBuddy(box);
+        m_responseBoxes[response] = box;
+        grid->addWidget(label, response + 1, 0);
+        grid->addWidget(box, response + 1, 1);
+    }
+
+    m_placeholderList = new QComboBox(this);
+    m_placeholderList->setObjectName(IdName(kIdPlaceholderList));
+    auto* insert = MakeButton("&Insert into chat comment", kIdInsert, this);
+    connect(insert, &QPushButton::clicked, this, &CChatResponsesDlg::OnInsert);
+    auto* placeholderRow = new QHBoxLayout;
+    placeholderRow->addWidget(m_placeholderList, 1);
+    placeholderRow->addWidget(insert);
+
+    auto* ok = MakeButton("OK", kIdOk, this);
+    ok->setDefault(true);
+    auto* cancel = MakeButton("Cancel", kIdCancel, this);
+    connect(ok, &QPushButton::clicked, this, &CChatResponsesDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CChatResponsesDlg::reject);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(placeholderRow);
+    layout->addLayout(buttonRow);
+    resize(520, sizeHint().height());
+}
+
+void CChatResponsesDlg::OnOpen() {
+    m_titleBox->setText(m_strTitle);
+    for (int response = 0; response < kChatResponses; ++response) {
+        m_responseBoxes[response]->setText(m_strResponse[response]);  // also clears its undo
+    }
+    m_selectionAtFocusOut.fill(Selection{});
+
+    m_placeholderList->clear();
+    const QByteArray title = m_strTitle.toLatin1();
+    for (std::string_view placeholder : OfferedPlaceholders(
+             std::string_view(title.constData(), static_cast<std::size_t>(title.size())))) {
+        m_placeholderList->addItem(
+            QString::fromLatin1(placeholder.data(), static_cast<qsizetype>(placeholder.size())));
+    }
+    m_placeholderList->setCurrentIndex(m_placeholderList->count() > 0 ? 0 : -1);
+
+    m_nLastEdit = kIdResponseBoxes[0];
+}
+
+void CChatResponsesDlg::accept() {
+    for (int response = 0; response < kChatResponses; ++response) {
+        m_strResponse[response] = m_responseBoxes[response]->text();
+    }
+    OpeningDialog::accept();
+}
+
+int CChatResponsesDlg::ResponseOfBox(const QObject* box) const {
+    for (int response = 0; response < kChatResponses; ++response) {
+        if (m_responseBoxes[response] == box) return response;
+    }
+    return -1;
+}
+
+bool CChatResponsesDlg::eventFilter(QObject* watched, QEvent* event) {
+    const int response = ResponseOfBox(watched);
+    if (response >= 0) {
+        if (event->type() == QEvent::FocusIn) {
+            m_nLastEdit = kIdResponseBoxes[response];
+            m_selectionAtFocusOut[response] = Selection{};
+        } else if (event->type() == QEvent::FocusOut) {
+            // Runs before the box's own handler, which drops the selection.
+            const QLineEdit* box = m_responseBoxes[response];
+            m_selectionAtFocusOut[response] =
+                box->hasSelectedText()
+                    ? Selection{box->selectionStart(), static_cast<int>(box->selectedText().size())}
+                    : Selection{};
+        }
+    }
+    return OpeningDialog::eventFilter(watched, event);
+}
+
+void CChatResponsesDlg::OnInsert() {
+    if (m_placeholderList->currentIndex() < 0) return;  // nothing offered, nothing to insert
+    const auto last = std::find(kIdResponseBoxes.begin(), kIdResponseBoxes.end(), m_nLastEdit);
+    const auto response = static_cast<std::size_t>(last - kIdResponseBoxes.begin());
+    if (response >= m_responseBoxes.size()) return;
+    QLineEdit* box = m_responseBoxes[response];
+
+    Selection& kept = m_selectionAtFocusOut[response];
+    if (!box->hasFocus() && kept.start >= 0) box->setSelection(kept.start, kept.length);
+    kept = Selection{};
+
+    // Replaces the selection (or inserts at the caret) as one undoable edit
+    // and leaves the caret behind the inserted text.
+    box->insert(m_placeholderList->currentText());
+}
+
+}  // namespace zelk

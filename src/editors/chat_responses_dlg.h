@@ -1,0 +1,70 @@
+// The chat responses editor: the ten lines that the bot may say in one chat
+// situation, with the placeholders that the situation offers.
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "core/bot_record.h"
+#include "qt/modal_runner.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace zelk {
+
+class CChatResponsesDlg : public OpeningDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kIdOk = 1;
+    static constexpr int kIdCancel = 2;
+    static constexpr int kIdTitleLabel = 1269;
+    static constexpr int kIdTitleBox = 1280;
+    static constexpr int kIdPlaceholderList = 1295;
+    static constexpr int kIdInsert = 1291;
+    // Response 1 to Response 10.
+    static constexpr std::array<int, kChatResponses> kIdResponseLabels = {
+        1268, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1278};
+    static constexpr std::array<int, kChatResponses> kIdResponseBoxes = {
+        1279, 1281, 1282, 1283, 1284, 1285, 1286, 1287, 1288, 1289};
+
+    using Responses = std::array<QString, kChatResponses>;
+
+    explicit CChatResponsesDlg(QWidget* parent = nullptr);
+
+    // The owner sets the situation's display name and the ten texts before
+    // running the dialog, and reads the texts back after OK. The texts have
+    // no length limit here.
+    void SetTitle(const QString& title) { m_strTitle = title; }
+    void SetResponses(const Responses& responses) { m_strResponse = responses; }
+    const Responses& GetResponses() const { return m_strResponse; }
+
+    void OnOpen() override;
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What a box had selected when it lost the focus (a line edit drops its
+    // selection then, but Insert must still replace it).
+    struct Selection {
+        int start = -1;
+        int length = 0;
+    };
+
+    void OnInsert();
+    int ResponseOfBox(const QObject* box) const;  // 0..9, or -1
+
+    QString m_strTitle;
+    Responses m_strResponse;
+    int m_nLastEdit = kIdResponseBoxes[0];  // id of the response box that last had the focus
+
+    QLineEdit* m_titleBox = nullptr;
+    std::array<QLineEdit*, kChatResponses> m_responseBoxes{};
+    std::array<Selection, kChatResponses> m_selectionAtFocusOut{};
+    QComboBox* m_placeholderList = nullptr;
+};
+
+}  // namespace zelk
