@@ -1,0 +1,62 @@
+#include "qt/latin1.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace zelk {
+
+QString FromLatin1(const char* text, std::size_t size) {
+    const void* end = std::memchr(text, '\0', size);
+    std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : size;
+    return QString::fromLatin1(text, static_cast<qsizetype>(length));
+}
+
+std::string ToLatin1(const QString& text) {
+    QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+namespace {
+
+void StoreBounded(const std::string& bytes, char* field, std::size_t size) {
+    if (size == 0) return;
+    std::size_t length = std::min(bytes.size(), size - 1);
+    std::memcpy(field, bytes.data(), length);
+    field[length] = '\0';
+}
+
+}  // namespace
+
+void CopyToField(const QString& text, char* field, std::size_t size) {
+    StoreBounded(ToLatin1(text), field, size);
+}
+
+QString FromLocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string ToLocalPath(const QString& path) {
+    QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+std::string FitLocalPath(const QString& path, std::size_t maxBytes) {
+    QString text = path;
+    std::string bytes = ToLocalPath(text);
+    while (bytes.size() > maxBytes) {
+        text.chop(text.size() >= 2 && text.at(text.size() - 1).isLowSurrogate() ? 2 : 1);
+        bytes = ToLocalPath(text);
+    }
+    return bytes;
+}
+
+void CopyPathToField(const QString& path, char* field, std::size_t size) {
+    if (size == 0) return;
+    StoreBounded(FitLocalPath(path, size - 1), field, size);
+}
+
+std::string PathForMessage(const char* path) {
+    return ToLatin1(FromLocalPath(path));
+}
+
+}  // namespace zelk
