@@ -1,0 +1,113 @@
+#include "core/bot_commands.h"
+
+#include <cstring>
+
+#include "core/bot_defaults.h"
+#include "core/project_file.h"
+#include "core/text.h"
+#include "platform/paths.h"
+
+namespace zelk {
+namespace {
+
+constexpr const char kDefaultBotFile[] = "defbot.ini";
+
+// The options both project-file dialogs share; the suggested name is the
+// cleaned bot name with ".zlk".
+FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& settings, const char* title) {
+    char cleaned[kNameSize];
+    TextCopy(cleaned, bot.name, kNameSize);
+    CleanName(cleaned, 0);
+    char folder[kZelkDirSize];
+    TextCopy(folder, settings.ZelkDir, kZelkDirSize);
+
+    FileDialogOptions options;
+    options.title = title;
+    options.filter = "Zelk Bot Files (*.zlk)|*.zlk||";
+    options.defaultSuffix = "zlk";
+    options.suggestedName = std::string(cleaned) + ".zlk";
+    options.initialFolder = folder;
+    options.askBeforeOverwrite = true;
+    return options;
+}
+
+}  // namespace
+
+bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter) {
+    std::optional<std::string> path = prompter.SaveFileName(ProjectDialog(bot, settings, "Save Your Zelk Bot"));
+    if (!path) return false;
+    switch (WriteProjectFile(bot, *path)) {
+        case kProjectFileOk:
+            prompter.Message("File saved:\n" + *path);
+            return true;
+        case kProjectFileCannotOpen:
+            prompter.Message("File not saved, error opening file");
+            return false;
+        default:
+            prompter.Message("File not saved, error writing file");
+            return false;
+    }
+}
+
+bool LoadBot(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
+             const std::function<void()>& showLoadedBot) {
+    std::optional<std::string> path = prompter.OpenFileName(ProjectDialog(bot, settings, "Load Your Zelk Bot"));
+    if (!path) return false;
+    switch (ReadProjectFile(bot, *path)) {
+        case kProjectFileOk:
+            if (showLoadedBot) showLoadedBot();
+            prompter.Message("File loaded");
+            return true;
+        case kProjectFileCannotOpen:
+            prompter.Message("File not loaded, error opening file");
+            return false;
+        default:
+            prompter.Message("File not loaded, error reading file");
+            return false;
+    }
+}
+
+bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& prompter) {
+    // The default bot has no identity of its own: these four are written
+    // empty and then put back byte for byte.
+    char name[kNameSize], funname[kFunNameSize], model[kModelSize], skin[kSkinSize];
+    std::memcpy(name, bot.name, sizeof name);
+    std::memcpy(funname, bot.funname, sizeof funname);
+    std::memcpy(model, bot.model, sizeof model);
+    std::memcpy(skin, bot.skin, sizeof skin);
+    bot.name[0] = bot.funname[0] = bot.model[0] = bot.skin[0] = '\0';
+
+    const int result = WriteProjectFile(bot, StartFolderFile(startFolder, kDefaultBotFile));
+
+    std::memcpy(bot.name, name, sizeof name);
+    std::memcpy(bot.funname, funname, sizeof funname);
+    std::memcpy(bot.model, model, sizeof model);
+    std::memcpy(bot.skin, skin, sizeof skin);
+
+    switch (result) {
+        case kProjectFileOk:
+            prompter.Message("Default bot set");
+            return true;
+        case kProjectFileCannotOpen:
+            prompter.Message("Default bot not set, error opening file");
+            return false;
+        default:
+            prompter.Message("Default bot not set, error writing file");
+            return false;
+    }
+}
+
+void LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::string& cmdLineFile) {
+    const std::string path = cmdLineFile.empty() ? StartFolderFile(startFolder, kDefaultBotFile) : cmdLineFile;
+    if (ReadProjectFile(bot, path) != kProjectFileOk) SetBotDefaults(bot);
+}
+
+std::string StartFolderFile(const std::string& startFolder, const char* name) {
+    // An unknown start folder means the current one; a folder that already
+    // ends in a separator (the root) gets no second one.
+    if (startFolder.empty()) return name;
+    if (startFolder.back() == kPathSep) return startFolder + name;
+    return startFolder + kPathSep + name;
+}
+
+}  // namespace zelk

@@ -1,0 +1,101 @@
+#include "core/bot_defaults.h"
+
+#include <cstring>
+
+#include "core/record_texts.h"
+#include "core/skill_fields.h"
+#include "core/text.h"
+
+namespace zelk {
+namespace {
+
+char* TextAt(BotRecord& bot, const RecordText& field) { return reinterpret_cast<char*>(&bot) + field.offset; }
+const char* TextAt(const BotRecord& bot, const RecordText& field) {
+    return reinterpret_cast<const char*>(&bot) + field.offset;
+}
+
+bool EndsWith(const std::string& text, const char* tail) {
+    const std::size_t length = std::strlen(tail);
+    return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
+}
+
+// Characters before the terminator, at most `most`.
+std::size_t LengthWithin(const char* text, std::size_t most) {
+    const void* end = std::memchr(text, '\0', most);
+    return end == nullptr ? most : static_cast<std::size_t>(static_cast<const char*>(end) - text);
+}
+
+std::string BoundedString(const char* text) {
+    const int length = TextLength(text);
+    return length < 0 ? std::string(text, kTextCeiling) : std::string(text, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+void SetBotDefaults(BotRecord& bot) {
+    bot.name[0] = '\0';
+    bot.funname[0] = '\0';
+    TextCopy(bot.gender, "Male", kGenderSize);
+    bot.model[0] = '\0';
+    bot.skin[0] = '\0';
+    bot.main_file[0] = '\0';
+    for (int block = 0; block < kSkillLevels; ++block) {
+        SkillBlock& skills = bot.skills[block];
+        for (const SkillIntField& field : SkillIntFields()) field.ref(skills) = field.defaults[block];
+        for (auto& type : skills.chat.chat_lines) {
+            for (auto& line : type) line[0] = '\0';
+        }
+    }
+}
+
+void CopyBotRecord(BotRecord& dest, const BotRecord& source) {
+    for (const RecordText& field : RecordTexts()) {
+        const char* from = TextAt(source, field);
+        char* to = TextAt(dest, field);
+        // Up to and including the terminator; a text that fills its field
+        // without one is cut to leave room for it.
+        const std::size_t length = LengthWithin(from, static_cast<std::size_t>(field.width - 1));
+        std::memcpy(to, from, length);
+        to[length] = '\0';
+    }
+    for (int block = 0; block < kSkillLevels; ++block) {
+        for (const SkillIntField& field : SkillIntFields()) {
+            field.ref(dest.skills[block]) = FieldValue(source.skills[block], field);
+        }
+    }
+}
+
+void TerminateRecordTexts(BotRecord& bot) {
+    for (const RecordText& field : RecordTexts()) {
+        char* text = TextAt(bot, field);
+        if (std::memchr(text, '\0', static_cast<std::size_t>(field.width)) == nullptr) text[field.width - 1] = '\0';
+    }
+}
+
+char VariantDigit(int variant) {
+    switch (variant) {
+        case 1: return '1';
+        case 2: return '4';
+        case 3: return '5';
+        default: return '\0';
+    }
+}
+
+std::string ResolveFileName(const char* storedField, char kind, int variant, const char* mainFile) {
+    if (!TextIsEmpty(storedField)) return BoundedString(storedField);
+
+    // "tester_c.c" gives "tester"; so do "tester_c", "tester.c" and "tester".
+    // A main file of "_c.c" keeps its empty stem; any other that leaves
+    // nothing becomes "bot", so the name is never empty.
+    std::string stem = BoundedString(mainFile);
+    const bool usual = EndsWith(stem, "_c.c");
+    if (EndsWith(stem, ".c")) stem.resize(stem.size() - 2);
+    if (EndsWith(stem, "_c")) stem.resize(stem.size() - 2);
+    if (stem.empty() && !usual) stem = "bot";
+
+    std::string name = "bots/" + stem + "_" + kind;
+    if (const char digit = VariantDigit(variant); digit != '\0') name += digit;
+    return name + ".c";
+}
+
+}  // namespace zelk

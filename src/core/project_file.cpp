@@ -1,0 +1,33 @@
+#include "core/project_file.h"
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "core/bot_defaults.h"
+#include "platform/output_file.h"
+
+namespace zelk {
+
+int WriteProjectFile(const BotRecord& bot, const std::string& path) {
+    OutputFile file;
+    if (!file.Open(path, OutputFile::Mode::Binary)) return kProjectFileCannotOpen;
+    file.Write(std::string_view(reinterpret_cast<const char*>(&bot), sizeof bot));
+    return file.Commit() ? kProjectFileOk : kProjectFileShort;
+}
+
+int ReadProjectFile(BotRecord& bot, const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return kProjectFileCannotOpen;
+    // Read aside, so that a short file leaves the bot as it was. Bytes after
+    // the record's size are not looked at.
+    auto loaded = std::make_unique<BotRecord>();
+    const std::size_t read = std::fread(loaded.get(), 1, sizeof(BotRecord), file);
+    std::fclose(file);
+    if (read != sizeof(BotRecord)) return kProjectFileShort;
+    TerminateRecordTexts(*loaded);
+    bot = *loaded;
+    return kProjectFileOk;
+}
+
+}  // namespace zelk

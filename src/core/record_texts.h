@@ -1,0 +1,19 @@
+// Every text field of a BotRecord as (offset, width) pairs of its byte image:
+// the six header texts, then per block item_file, weapon_file, chat_file,
+// chat_name and the 280 chat lines. Routines that treat all texts alike walk
+// this list instead of naming the fields again.
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace zelk {
+
+struct RecordText {
+    std::size_t offset;  // from the start of the BotRecord
+    int width;           // bytes, terminator included
+};
+
+std::span<const RecordText> RecordTexts();
+
+}  // namespace zelk

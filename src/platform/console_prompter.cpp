@@ -1,0 +1,18 @@
+#include "platform/console_prompter.h"
+
+namespace zelk {
+
+void ConsolePrompter::Message(const std::string& text, const std::string&) { messages_.push_back(text); }
+
+bool ConsolePrompter::AskYesNo(const std::string& text, const std::string&) {
+    questions_.push_back(text);
+    return answerYes_;
+}
+
+std::optional<std::string> ConsolePrompter::SaveFileName(const FileDialogOptions&) { return filePath_; }
+
+std::optional<std::string> ConsolePrompter::OpenFileName(const FileDialogOptions&) { return filePath_; }
+
+std::string ConsolePrompter::BrowseForFolder(const std::string&) { return {}; }
+
+}  // namespace zelk
