@@ -1,0 +1,70 @@
+#include "editors/item_weight_sub_dlgs.h"
+
+namespace zelk {
+namespace {
+
+constexpr SliderBinding kInitialWeaponRows[] = {
+    // left column
+    Weight(1045, 1054, "Machinegun:", "iw_machinegun"),
+    Weight(1047, 1055, "Rocket Launcher:", "iw_rocketlauncher"),
+    Weight(1048, 1056, "BFG10K:", "iw_bfg10k"),
+    Weight(1049, 1057, "Plasma Gun:", "iw_plasmagun"),
+    // right column
+    Weight(1050, 1058, "Shotgun:", "iw_shotgun"),
+    Weight(1051, 1059, "Grenade Launcher:", "iw_grenadelauncher"),
+    Weight(1052, 1060, "Railgun:", "iw_railgun"),
+    Weight(1053, 1061, "Lightning Gun:", "iw_lightning"),
+};
+
+constexpr SliderBinding kCollectedWeaponRows[] = {
+    // left column
+    Weight(1063, 1071, "Machinegun:", "gww_machinegun"),
+    Weight(1064, 1072, "Rocket Launcher:", "gww_rocketlauncher"),
+    Weight(1065, 1073, "BFG10K:", "gww_bfg10k"),
+    Weight(1066, 1074, "Plasma Gun:", "gww_plasmagun"),
+    // right column
+    Weight(1067, 1075, "Shotgun:", "gww_shotgun"),
+    Weight(1068, 1076, "Grenade Launcher:", "gww_grenadelauncher"),
+    Weight(1069, 1077, "Railgun:", "gww_railgun"),
+    Weight(1070, 1078, "Lightning Gun:", "gww_lightning"),
+};
+
+constexpr SliderBinding kPowerupRows[] = {
+    // left column
+    Weight(1080, 1088, "Teleporter:", "pw_teleporter"),
+    Weight(1081, 1089, "Quad Damge:", "pw_quad"),
+    Weight(1082, 1090, "Haste:", "pw_haste"),
+    Weight(1083, 1091, "Regeneration:", "pw_regen"),
+    // right column
+    Weight(1084, 1092, "Medkit:", "pw_medkit"),
+    Weight(1085, 1093, "Battle Suit:", "pw_enviro"),
+    Weight(1086, 1094, "Invisibility:", "pw_invisibility"),
+    Weight(1087, 1095, "Flight:", "pw_flight"),
+};
+
+constexpr SliderGroup kWeaponGroups[] = {{"Weapon Preferences", 0, 8, 4}};
+constexpr SliderGroup kPowerupGroups[] = {{"Item Weights", 0, 8, 4}};
+
+constexpr SliderDialogLayout kInitialWeaponLayout{"Initial Weapon Weights", kInitialWeaponRows, kWeaponGroups,
+                                                  CInitialWeaponWeightsDlg::kIdApplyToAll, LevelKind::Weight};
+constexpr SliderDialogLayout kPowerupLayout{"Initial Powerup Weights", kPowerupRows, kPowerupGroups,
+                                            CInitialPowerupWeightsDlg::kIdApplyToAll, LevelKind::Weight};
+constexpr SliderDialogLayout kCollectedWeaponLayout{"Collected Weapon Weights", kCollectedWeaponRows,
+                                                    kWeaponGroups, CCollectedWeaponWeightsDlg::kIdApplyToAll,
+                                                    LevelKind::Weight};
+
+}  // namespace
+
+CInitialWeaponWeightsDlg::CInitialWeaponWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+                                                   Prompter& prompter, QWidget* parent)
+    : CSliderDlg(kInitialWeaponLayout, bot, settings, runner, prompter, parent) {}
+
+CInitialPowerupWeightsDlg::CInitialPowerupWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+                                                     Prompter& prompter, QWidget* parent)
+    : CSliderDlg(kPowerupLayout, bot, settings, runner, prompter, parent) {}
+
+CCollectedWeaponWeightsDlg::CCollectedWeaponWeightsDlg(BotRecord& bot, AppSettings& settings,
+                                                       ModalRunner& runner, Prompter& prompter, QWidget* parent)
+    : CSliderDlg(kCollectedWeaponLayout, bot, settings, runner, prompter, parent) {}
+
+}  // namespace zelk

@@ -1,0 +1,89 @@
+#include "editors/slider_chat_settings_dlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <cstring>
+
+#include "core/text.h"
+#include "qt/latin1.h"
+
+namespace zelk {
+namespace {
+
+constexpr SliderBinding kRows[] = {
+    // left column
+    {1155, 1156, "Characters Per Minute:", "chat_cpm", 0, 4000, 10, 50, 500, 1, EditForm::Digits},
+    Thousandths(1157, 1158, "Misc.:", "chat_misc"),
+    Thousandths(1159, 1160, "Enter/Exit Game:", "chat_enterexitgame"),
+    Thousandths(1131, 1132, "Death:", "chat_death"),
+    Thousandths(1136, 1137, "Hit Talking:", "chat_hittalking"),
+    Thousandths(1141, 1142, "Hit No Kill:", "chat_hitnokill"),
+    Thousandths(1152, 1153, "Reply:", "chat_reply"),
+    // right column
+    Thousandths(1161, 1162, "Insults:", "chat_insult"),
+    Thousandths(1163, 1164, "Start/End Level:", "chat_startendlevel"),
+    Thousandths(1165, 1166, "Kill:", "chat_kill"),
+    Thousandths(1128, 1130, "Enemy Suicide:", "chat_enemysuicide"),
+    Thousandths(1133, 1135, "Hit No Death:", "chat_hitnodeath"),
+    Thousandths(1138, 1140, "Random:", "chat_random"),
+};
+
+constexpr SliderGroup kGroups[] = {{"Chat Settings", 0, 13, 7}};
+
+constexpr SliderDialogLayout kLayout{"Chat Settings", kRows, kGroups, CChatSettingsDlg::kIdApplyToAll,
+                                     LevelKind::Characteristic};
+
+}  // namespace
+
+CChatSettingsDlg::CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+                                   Prompter& prompter, QWidget* parent)
+    : CSliderDlg(kLayout, bot, settings, runner, prompter, parent) {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Chat name:"), this);
+    label->setObjectName(QString::number(kIdChatNameLabel));
+    m_chatNameBox = new QLineEdit(this);
+    m_chatNameBox->setObjectName(QString::number(kIdChatName));
+    m_chatNameBox->setMaxLength(kFileFieldSize - 1);  // what chat_name holds
+    m_chatNameBox->setMinimumWidth(m_chatNameBox->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('m'))));
+    label->setBuddy(m_chatNameBox);
+    row->addWidget(label);
+    row->addWidget(m_chatNameBox);
+    row->addStretch(1);
+    HeaderArea().addLayout(row);
+}
+
+void CChatSettingsDlg::FillExtras() {
+    const BotRecord& bot = WorkingCopyRef();
+    const SkillBlock& block = bot.skills[LevelIndexOfSkill(Settings().CurrentWeightSkill)];
+    if (block.chat.chat_name[0] != '\0') {
+        m_strChatName = FromField(block.chat.chat_name);
+        return;
+    }
+    // No chat name of its own: the cleaned bot name, with no skill digit.
+    char cleaned[kNameSize + 1] = {};
+    std::memcpy(cleaned, bot.name, kNameSize);
+    CleanName(cleaned, 0);
+    m_strChatName = QString::fromLatin1(cleaned);
+}
+
+void CChatSettingsDlg::TakeInExtras() { m_strChatName = m_chatNameBox->text(); }
+
+void CChatSettingsDlg::ShowExtras() { m_chatNameBox->setText(m_strChatName); }
+
+void CChatSettingsDlg::StoreChatName(SkillBlock& block) const { CopyToField(m_strChatName, block.chat.chat_name); }
+
+void CChatSettingsDlg::SaveExtras() {
+    BotRecord& bot = WorkingCopyRef();
+    if (Settings().TabSkill) {
+        StoreChatName(bot.skills[LevelIndexOfSkill(Settings().CurrentWeightSkill)]);
+    } else {
+        for (SkillBlock& block : bot.skills) StoreChatName(block);
+    }
+}
+
+void CChatSettingsDlg::ApplyExtrasToAll() {
+    for (SkillBlock& block : WorkingCopyRef().skills) StoreChatName(block);
+}
+
+}  // namespace zelk

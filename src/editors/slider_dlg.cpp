@@ -1,0 +1,138 @@
+#include "editors/slider_dlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cassert>
+#include <string>
+
+#include "editors/slider_control.h"
+#include "editors/slider_helpers.h"
+#include "qt/latin1.h"
+
+namespace zelk {
+
+int LevelIndexOfSkill(std::int32_t skill) {
+    int block = BlockOfSkillNumber(skill);
+    return block < 0 ? 0 : block;
+}
+
+CSliderDlg::CSliderDlg(const SliderDialogLayout& layout, BotRecord& bot, AppSettings& settings,
+                       ModalRunner& runner, Prompter& prompter, QWidget* parent)
+    : OpeningDialog(parent),
+      m_layout(layout),
+      m_bot(bot),
+      m_settings(settings),
+      m_runner(runner),
+      m_prompter(prompter),
+      m_texts(layout.rows.size()) {
+    for (const SliderBinding& row : layout.rows) {
+        const SkillIntField* field = FindSkillIntField(row.field);
+        assert(field != nullptr && "every row names a field of the skill-field table");
+        m_fields.push_back(field);
+    }
+    BuildControls();
+}
+
+std::int32_t& CSliderDlg::SkillVariable() {
+    return m_layout.kind == LevelKind::Weight ? m_settings.CurrentWeightSkill : m_settings.CurrentSkill;
+}
+
+SkillBlock& CSliderDlg::BlockOfSkillVariable() {
+    return m_workingCopy.skills[LevelIndexOfSkill(SkillVariable())];
+}
+
+void CSliderDlg::OnOpen() {
+    m_workingCopy = m_bot;
+    bool weights = m_layout.kind == LevelKind::Weight;
+    m_applyToAll->setVisible(m_settings.ApplyAll && (!weights || m_settings.TabSkill));
+    m_levelList->setEnabled(!weights || m_settings.TabSkill);
+    m_nLevel = LevelIndexOfSkill(SkillVariable());
+    FillExtras();
+    LoadLevel();
+    Show();
+}
+
+void CSliderDlg::LoadLevel() {
+    const SkillBlock& block = BlockOfSkillVariable();
+    for (std::size_t i = 0; i < m_sliders.size(); ++i) {
+        const SliderBinding& row = m_layout.rows[i];
+        SetupSlider(*m_sliders[i], row.minimum, row.maximum, row.tickIntervals, FieldValue(block, *m_fields[i]),
+                    row.lineSize, row.pageSize);
+        // Not snapped: a stored value off the line size shows as it is.
+        SliderToText(*m_sliders[i], m_texts[i], row.scale, row.form, false, m_settings.FineTune);
+    }
+}
+
+void CSliderDlg::TakeIn() {
+    for (std::size_t i = 0; i < m_edits.size(); ++i) m_texts[i] = m_edits[i]->text();
+    m_nLevel = m_levelList->currentIndex();
+    TakeInExtras();
+}
+
+void CSliderDlg::Show() {
+    for (std::size_t i = 0; i < m_edits.size(); ++i) m_edits[i]->setText(m_texts[i]);
+    m_levelList->setCurrentIndex(m_nLevel);
+    ShowExtras();
+}
+
+void CSliderDlg::SaveTexts(SkillBlock& block) {
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->ref(block) = TextToScaled(ToLatin1(m_texts[i]).c_str(), m_layout.rows[i].scale);
+    }
+}
+
+void CSliderDlg::OnSliderReleased(std::size_t row) {
+    TakeIn();
+    const SliderBinding& binding = m_layout.rows[row];
+    SliderToText(*m_sliders[row], m_texts[row], binding.scale, binding.form, true, m_settings.FineTune);
+    Show();
+}
+
+void CSliderDlg::OnLevelSwitch() {
+    TakeIn();
+    if (m_nLevel < 0) return;  // an emptied list names no level
+    SaveTexts(BlockOfSkillVariable());
+    SaveExtras();
+    SkillVariable() = SkillNumberOfBlock(m_nLevel);
+    FillExtras();
+    LoadLevel();
+    Show();
+}
+
+void CSliderDlg::OnApplyToAll() {
+    if (!m_prompter.AskYesNo("Apply these settings to all skill levels?", "Apply to all?")) {
+        m_prompter.Message("Settings NOT applied to all");
+        return;
+    }
+    TakeIn();
+    ApplyExtrasToAll();
+    for (SkillBlock& block : m_workingCopy.skills) SaveTexts(block);
+    m_prompter.Message("These settings have been applied to all skill levels");
+}
+
+void CSliderDlg::accept() {
+    TakeIn();
+    SaveExtras();
+    SaveTexts(BlockOfSkillVariable());
+    m_bot = m_workingCopy;
+    OpeningDialog::accept();
+}
+
+void CSliderDlg::RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText) {
+    bool confirmed = m_runner.Run(sub) == QDialog::Accepted;
+    SkillVariable() = SkillNumberOfBlock(m_nLevel);
+    if (confirmed) {
+        for (int level = 0; level < kSkillLevels; ++level) {
+            SkillBlock& mine = m_workingCopy.skills[level];
+            const SkillBlock& theirs = sub.WorkingCopy().skills[level];
+            for (const SkillIntField* field : sub.m_fields) field->ref(mine) = FieldValue(theirs, *field);
+        }
+        m_nLevel = sub.LevelIndex();
+        Show();  // drops what was typed here since the texts were last taken in
+        OnLevelSwitch();
+    }
+    if (m_settings.OkCancel) m_prompter.Message(confirmed ? changedText : notChangedText);
+}
+
+}  // namespace zelk

@@ -1,0 +1,127 @@
+// The slider editor: one skill level of the bot at a time, each value a
+// slider with an edit box beside it. The edit box's text, not the slider, is
+// what the dialog stores. Every editor of characteristics and weights is this
+// dialog with its own table of rows (slider_binding.h) and what it adds.
+//
+// The procedures, written once for all of them:
+//   Open            working copy of the whole bot; the level of the dialog's
+//                   skill variable; sliders and texts from that level.
+//   Slider released the texts are taken in, the released slider snaps to its
+//                   line size (unless FineTune) and its text follows.
+//   Level switch    the texts are saved into the level shown until now, the
+//                   skill variable follows the list, the new level is shown.
+//   Apply to All    after a Yes, the texts go into all three levels of the
+//                   working copy.
+//   OK              the texts are saved into the level shown, the working copy
+//                   replaces the bot.
+//   Cancel          nothing reaches the bot; the skill variable keeps the
+//                   level last shown.
+// Typing into a box does not move its slider, and keyboard moves of a slider
+// do not change its box.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "core/app_settings.h"
+#include "core/bot_record.h"
+#include "core/skill_fields.h"
+#include "editors/slider_binding.h"
+#include "platform/prompter.h"
+#include "qt/modal_runner.h"
+
+class QBoxLayout;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace zelk {
+
+class SliderControl;
+
+class CSliderDlg : public OpeningDialog {
+    Q_OBJECT
+
+public:
+    CSliderDlg(const SliderDialogLayout& layout, BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+               Prompter& prompter, QWidget* parent = nullptr);
+
+    void OnOpen() override;
+    void accept() override;  // the OK procedure, then the dialog closes
+
+    std::span<const SliderBinding> Rows() const { return m_layout.rows; }
+    // The bot as this dialog holds it, and the level list's index (0, 1, 2),
+    // as they were when it last took its controls in.
+    const BotRecord& WorkingCopy() const { return m_workingCopy; }
+    int LevelIndex() const { return m_nLevel; }
+
+protected:
+    // What a dialog adds to the procedures (the chat name):
+    virtual void FillExtras() {}        // at Open and after a level switch changed the level
+    virtual void TakeInExtras() {}      // controls -> members
+    virtual void ShowExtras() {}        // members -> controls
+    virtual void SaveExtras() {}        // at a level switch and at OK
+    virtual void ApplyExtrasToAll() {}  // Apply to All, before the rows
+
+    // Where a dialog adds controls: above the groups, below them, or at the
+    // foot of one column (0 left, 1 right) of a group.
+    QBoxLayout& HeaderArea() { return *m_header; }
+    QBoxLayout& FooterArea() { return *m_footer; }
+    void AddToColumn(int group, int column, QWidget* widget);
+
+    // A sub-dialog's button: runs it; however it ends the skill variable is
+    // set back to this dialog's level; after OK its rows' fields are taken
+    // from its working copy for all three levels, the texts typed here since
+    // they were last taken in are dropped, and this dialog switches to the
+    // level it showed last. With OkCancel a message tells how it ended.
+    void RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText);
+
+    BotRecord& WorkingCopyRef() { return m_workingCopy; }
+    AppSettings& Settings() { return m_settings; }
+    std::int32_t& SkillVariable();
+    Prompter& Prompts() { return m_prompter; }
+
+private:
+    void BuildControls();
+    void OnSliderReleased(std::size_t row);
+    void OnLevelSwitch();
+    void OnApplyToAll();
+
+    void TakeIn();
+    void Show();
+    void LoadLevel();                 // sliders and texts from the level of the skill variable
+    void SaveTexts(SkillBlock& block);  // every text through TextToScaled into its field
+    SkillBlock& BlockOfSkillVariable();
+
+    const SliderDialogLayout m_layout;
+    BotRecord& m_bot;
+    AppSettings& m_settings;
+    ModalRunner& m_runner;
+    Prompter& m_prompter;
+
+    BotRecord m_workingCopy{};
+    std::vector<const SkillIntField*> m_fields;  // one per row
+    std::vector<QString> m_texts;                // one per row, as last taken in
+    int m_nLevel = -1;                           // no selection until the first opening
+
+    QComboBox* m_levelList = nullptr;
+    QPushButton* m_applyToAll = nullptr;
+    std::vector<SliderControl*> m_sliders;
+    std::vector<QLineEdit*> m_edits;
+    QBoxLayout* m_header = nullptr;
+    QBoxLayout* m_footer = nullptr;
+    struct GroupGrid {
+        QGridLayout* grid;
+        int nextRow[2];
+    };
+    std::vector<GroupGrid> m_groups;
+};
+
+// Block 0, 1, 2 of a game skill number 1, 4, 5; 0 for any other value, so a
+// stray value shows the first level instead of reaching outside the record.
+int LevelIndexOfSkill(std::int32_t skill);
+
+}  // namespace zelk

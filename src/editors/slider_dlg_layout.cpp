@@ -1,0 +1,133 @@
+// The controls of a slider dialog, built from its layout: the level list at
+// the top, the group boxes with their two columns of label, slider and edit
+// box, and OK and Cancel in the middle of the bottom row with Apply to All at
+// its right.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "editors/slider_control.h"
+#include "editors/slider_dlg.h"
+
+namespace zelk {
+namespace {
+
+constexpr const char* kLevelNames[kSkillLevels] = {"Beginning Skill Levels", "Hardcore Skill Level",
+                                                   "Nightmare Skill Level"};
+
+// Grid columns of a group: label, slider, edit box; a gap; the same again.
+constexpr int kColumnsPerSide = 3;
+constexpr int kRightSideStart = kColumnsPerSide + 1;
+
+QString IdName(int id) { return QString::number(id); }
+
+QLineEdit* MakeEditBox(const SliderBinding& row, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(IdName(row.editId));
+    edit->setAlignment(Qt::AlignRight);
+    // Wide enough for "4000" or "1.00" and a little more.
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    if (row.form == EditForm::Digits) {
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    }
+    return edit;
+}
+
+}  // namespace
+
+void CSliderDlg::BuildControls() {
+    setWindowTitle(QString::fromLatin1(m_layout.caption));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* levelRow = new QHBoxLayout;
+    auto* levelLabel = new QLabel(QStringLiteral("Current skill level:"), this);
+    if (m_layout.levelLabelId != 0) levelLabel->setObjectName(IdName(m_layout.levelLabelId));
+    m_levelList = new QComboBox(this);
+    m_levelList->setObjectName(IdName(kIdLevelList));
+    for (const char* name : kLevelNames) m_levelList->addItem(QString::fromLatin1(name));
+    m_levelList->setCurrentIndex(-1);
+    levelLabel->setBuddy(m_levelList);
+    levelRow->addWidget(levelLabel);
+    levelRow->addWidget(m_levelList);
+    levelRow->addStretch(1);
+    layout->addLayout(levelRow);
+    connect(m_levelList, &QComboBox::activated, this, [this] { OnLevelSwitch(); });
+
+    m_header = new QVBoxLayout;
+    layout->addLayout(m_header);
+
+    std::size_t rowIndex = 0;
+    for (const SliderGroup& group : m_layout.groups) {
+        auto* box = new QGroupBox(QString::fromLatin1(group.title), this);
+        if (group.groupId != 0) box->setObjectName(IdName(group.groupId));
+        auto* grid = new QGridLayout(box);
+        grid->setColumnMinimumWidth(kColumnsPerSide, 16);
+        GroupGrid placed{grid, {0, 0}};
+        for (int i = 0; i < group.rowCount; ++i, ++rowIndex) {
+            const SliderBinding& row = m_layout.rows[rowIndex];
+            int side = i < group.leftRows ? 0 : 1;
+            int column = side * kRightSideStart;
+            int line = placed.nextRow[side]++;
+
+            auto* slider = new SliderControl(box);
+            slider->setObjectName(IdName(row.sliderId));
+            slider->setMinimumWidth(150);
+            auto* edit = MakeEditBox(row, box);
+            auto* label = new QLabel(QString::fromLatin1(row.label), box);
+            label->setBuddy(edit);
+            grid->addWidget(label, line, column);
+            grid->addWidget(slider, line, column + 1);
+            grid->addWidget(edit, line, column + 2);
+
+            connect(slider, &SliderControl::released, this, [this, rowIndex] { OnSliderReleased(rowIndex); });
+            m_sliders.push_back(slider);
+            m_edits.push_back(edit);
+        }
+        m_groups.push_back(placed);
+        layout->addWidget(box);
+    }
+
+    m_footer = new QHBoxLayout;
+    layout->addLayout(m_footer);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(IdName(kIdOk));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(IdName(kIdCancel));
+    m_applyToAll = new QPushButton(QStringLiteral("&Apply to All"), this);
+    m_applyToAll->setObjectName(IdName(m_layout.applyAllId));
+    connect(ok, &QPushButton::clicked, this, &CSliderDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CSliderDlg::reject);
+    connect(m_applyToAll, &QPushButton::clicked, this, [this] { OnApplyToAll(); });
+
+    // OK and Cancel centred whether or not Apply to All is shown: the two
+    // outer cells are equally wide and share the spare width equally.
+    auto* buttons = new QGridLayout;
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(ok);
+    middle->addWidget(cancel);
+    buttons->addLayout(middle, 0, 1);
+    buttons->addWidget(m_applyToAll, 0, 2, Qt::AlignRight);
+    int sideWidth = m_applyToAll->sizeHint().width();
+    for (int side : {0, 2}) {
+        buttons->setColumnMinimumWidth(side, sideWidth);
+        buttons->setColumnStretch(side, 1);
+    }
+    layout->addLayout(buttons);
+}
+
+void CSliderDlg::AddToColumn(int group, int column, QWidget* widget) {
+    GroupGrid& placed = m_groups[static_cast<std::size_t>(group)];
+    int side = column == 0 ? 0 : 1;
+    placed.grid->addWidget(widget, placed.nextRow[side]++, side * kRightSideStart, 1, kColumnsPerSide,
+                           Qt::AlignCenter);
+}
+
+}  // namespace zelk

@@ -1,0 +1,20 @@
+// Weapon Specific Aim Accuracy/Skill: the bot's aim accuracy with eight
+// weapons and its aim skill with four, one skill level at a time. Opened
+// only from Skill Settings; its OK writes the bot at once.
+#pragma once
+
+#include "editors/slider_dlg.h"
+
+namespace zelk {
+
+class CWeaponAimDlg : public CSliderDlg {
+    Q_OBJECT
+
+public:
+    static constexpr int kIdApplyToAll = 1220;
+
+    CWeaponAimDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
+                  QWidget* parent = nullptr);
+};
+
+}  // namespace zelk
