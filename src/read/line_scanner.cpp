@@ -1,0 +1,161 @@
+#include "read/line_scanner.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace zelk {
+namespace {
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// One line straight from the bytes, exactly as ReadLine describes it.
+int ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipComments) {
+    int stored = 0;
+    for (;;) {
+        int ch = file.Get();
+        if (ch == LineSource::kEnd) {
+            line[stored] = '\0';
+            return stored == 0 ? kLineFileEnded : kLineEndedInLastLine;
+        }
+        if (ch == '\n') break;
+        line[stored++] = static_cast<char>(ch);
+        if (skipComments && stored >= 2 && line[stored - 2] == '/') {
+            if (line[stored - 1] == '/') {
+                stored -= 2;
+                LineBuffer rest;  // the comment, up to 128 more characters
+                ReadLineFromBytes(file, rest, false);
+                break;
+            }
+            if (line[stored - 1] == '*') {
+                stored -= 2;
+                FindLine(file, "*/", false, 0, 0);
+                break;
+            }
+        }
+        if (stored == kLineLength) break;
+    }
+    line[stored] = '\0';
+    std::size_t length = std::strlen(line);
+    while (length > 0 && IsBlank(line[length - 1])) line[--length] = '\0';
+    return kLineRead;
+}
+
+// Reads a line and gives its text as a view: into the numbered lines when
+// the line is one of them, else into the scratch buffer. Lines read with
+// comments skipped at the numbering's frontier extend the numbering.
+int ReadLineView(LineSource& file, LineBuffer& scratch, bool skipComments, std::string_view& text) {
+    std::size_t start = file.Tell();
+    if (skipComments) {
+        if (const LineSource::NumberedLine* numbered = file.NumberedLineAt(start)) {
+            text = file.NumberedText(*numbered);
+            file.Seek(numbered->end);
+            return numbered->result;
+        }
+    }
+    int result = ReadLineFromBytes(file, scratch, skipComments);
+    text = std::string_view(scratch);
+    if (skipComments && start == file.NumberingFrontier()) file.AddNumberedLine(start, file.Tell(), result, text);
+    return result;
+}
+
+// Numbers the lines of the file up to line count (or to its end).
+void NumberLines(LineSource& file, int count) {
+    if (static_cast<long>(file.NumberedLines().size()) >= count || file.NumberingComplete()) return;
+    std::size_t saved = file.Tell();
+    file.Seek(file.NumberingFrontier());
+    LineBuffer scratch;
+    std::string_view text;
+    while (static_cast<long>(file.NumberedLines().size()) < count && !file.NumberingComplete()) {
+        ReadLineView(file, scratch, true, text);
+    }
+    file.Seek(saved);
+}
+
+// Rewinds, then reads and drops count lines with comments skipped. Returns
+// 0, or the number of the line in which the file ended (then the file is at
+// its end).
+int SkipLines(LineSource& file, int count) {
+    file.Rewind();
+    if (count <= 0) return 0;
+    NumberLines(file, count);
+    const auto& lines = file.NumberedLines();
+    std::size_t wanted = static_cast<std::size_t>(count);
+    if (lines.size() >= wanted && lines[wanted - 1].result == kLineRead) {
+        file.Seek(lines[wanted - 1].end);
+        return 0;
+    }
+    // The numbering is complete and its last line is where the file ended.
+    file.Seek(lines.back().end);
+    return static_cast<int>(lines.size());
+}
+
+}  // namespace
+
+int ReadLine(LineSource& file, LineBuffer& line, bool skipComments) {
+    std::string_view text;
+    int result = ReadLineView(file, line, skipComments, text);
+    if (text.data() != line) {
+        std::memcpy(line, text.data(), text.size());
+        line[text.size()] = '\0';
+    }
+    return result;
+}
+
+int FindLine(LineSource& file, const char* key, bool skipComments, int startLine, int lastLine) {
+    int counter = 0;
+    if (startLine > 0) {
+        SkipLines(file, startLine);
+        counter = startLine;
+    }
+    LineBuffer scratch;
+    std::string_view text;
+    for (;;) {
+        if (lastLine != 0 && counter == lastLine) return -1;
+        ++counter;
+        std::size_t start = file.Tell();
+        if (ReadLineView(file, scratch, skipComments, text) != kLineRead) return -1;
+        if (text.find(key) != std::string_view::npos) {
+            file.Seek(start);
+            return counter;
+        }
+    }
+}
+
+int GoToLine(LineSource& file, int n) {
+    if (n == -1) return -1;
+    return SkipLines(file, n - 1);
+}
+
+int NextBraceLine(LineSource& file, int startLine, int& depth) {
+    int counter = 0;
+    if (startLine != 0) {
+        SkipLines(file, startLine);
+        counter = startLine;
+    }
+    LineBuffer scratch;
+    std::string_view text;
+    for (;;) {
+        ++counter;
+        if (ReadLineView(file, scratch, true, text) != kLineRead) return -1;
+        if (text.find('{') != std::string_view::npos) {
+            ++depth;
+            return counter;
+        }
+        if (text.find('}') != std::string_view::npos) {
+            --depth;
+            return counter;
+        }
+    }
+}
+
+int FindMatchingBrace(LineSource& file, int startLine) {
+    int depth = 0;
+    int line = startLine;
+    do {
+        line = NextBraceLine(file, line, depth);
+        if (line == -1) return -1;
+    } while (depth > 0);
+    return line;
+}
+
+}  // namespace zelk

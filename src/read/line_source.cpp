@@ -1,0 +1,54 @@
+#include "read/line_source.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace zelk {
+
+LineSource::LineSource(std::string_view bytes) {
+    bytes_.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        bytes_.push_back(bytes[i]);
+    }
+}
+
+std::optional<LineSource> LineSource::FromFile(const std::string& path) {
+    std::error_code error;
+    // Only regular files: a folder cannot be read, and a device or a pipe
+    // could block or never end.
+    if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    std::string bytes;
+    char chunk[16384];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, count);
+    bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return LineSource(bytes);
+}
+
+void LineSource::AddNumberedLine(std::size_t start, std::size_t end, int result, std::string_view text) {
+    if (complete_ || start != NumberingFrontier()) return;
+    lines_.push_back({start, end, result, texts_.size(), text.size()});
+    texts_.append(text);
+    if (result != 0) complete_ = true;
+}
+
+long LineSource::NumberedIndexAt(std::size_t position) const {
+    auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
+                               [](const NumberedLine& line, std::size_t value) { return line.start < value; });
+    if (it == lines_.end() || it->start != position) return -1;
+    return static_cast<long>(it - lines_.begin());
+}
+
+const LineSource::NumberedLine* LineSource::NumberedLineAt(std::size_t position) const {
+    long index = NumberedIndexAt(position);
+    return index < 0 ? nullptr : &lines_[static_cast<std::size_t>(index)];
+}
+
+}  // namespace zelk

@@ -1,0 +1,70 @@
+// A text file held in memory with a read position: what the line scanner
+// reads from. The bytes are read once; rewinding and seeking are free.
+//
+// A carriage return right before a line feed is dropped when the file is
+// loaded, so CR LF and bare LF files read alike (as a file opened in text
+// mode reads on Windows). Every other byte, NUL included, stays.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelk {
+
+class LineSource {
+public:
+    static constexpr int kEnd = -1;
+
+    explicit LineSource(std::string_view bytes);
+
+    // The file's bytes, or nothing when the path names no readable regular
+    // file (a missing file, a folder, a device, a read error).
+    static std::optional<LineSource> FromFile(const std::string& path);
+
+    // The next byte (0..255), or kEnd; kEnd leaves the position as it is.
+    int Get() {
+        if (position_ >= bytes_.size()) return kEnd;
+        return static_cast<unsigned char>(bytes_[position_++]);
+    }
+    void Rewind() { position_ = 0; }
+    std::size_t Tell() const { return position_; }
+    void Seek(std::size_t position) { position_ = position < bytes_.size() ? position : bytes_.size(); }
+    std::size_t Size() const { return bytes_.size(); }
+
+    // The lines as they come when the file is read from its start with
+    // comments skipped: the numbering every line number of the scanner
+    // uses. The scanner fills this record as it reads, so lines are found
+    // again by number without rereading the file from its start.
+    struct NumberedLine {
+        std::size_t start;  // position where the line begins
+        std::size_t end;    // position after it: the start of the next line
+        int result;         // what reading it returned (0, or 1 / 2 at the end)
+        std::size_t textOffset;
+        std::size_t textLength;
+    };
+    const std::vector<NumberedLine>& NumberedLines() const { return lines_; }
+    std::string_view NumberedText(const NumberedLine& line) const {
+        return std::string_view(texts_).substr(line.textOffset, line.textLength);
+    }
+    // True once the file's end has been met in the numbered reading.
+    bool NumberingComplete() const { return complete_; }
+    // Where the next numbered line begins.
+    std::size_t NumberingFrontier() const { return lines_.empty() ? 0 : lines_.back().end; }
+    void AddNumberedLine(std::size_t start, std::size_t end, int result, std::string_view text);
+    // The numbered line that begins at the position, or nullptr.
+    const NumberedLine* NumberedLineAt(std::size_t position) const;
+    // Index of that line in NumberedLines(), or -1.
+    long NumberedIndexAt(std::size_t position) const;
+
+private:
+    std::string bytes_;
+    std::size_t position_ = 0;
+    std::vector<NumberedLine> lines_;
+    std::string texts_;
+    bool complete_ = false;
+};
+
+}  // namespace zelk
