@@ -133,12 +133,22 @@ void CChatResponsesDlg::OnInsert() {
     if (response >= m_responseBoxes.size()) return;
     QLineEdit* box = m_responseBoxes[response];
 
-    Selection& kept = m_selectionAtFocusOut[response];
-    if (!box->hasFocus() && kept.start >= 0) box->setSelection(kept.start, kept.length);
-    kept = Selection{};
+    Selection kept = m_selectionAtFocusOut[response];
+    m_selectionAtFocusOut[response] = Selection{};
+    if (box->hasFocus() && box->hasSelectedText()) {
+        kept = Selection{box->selectionStart(), static_cast<int>(box->selectedText().size())};
+    }
 
-    // Replaces the selection (or inserts at the caret) as one undoable edit
-    // and leaves the caret behind the inserted text.
+    // A line edit merges edits that follow each other into one undo step
+    // until its caret is moved; moving it away and back makes the insertion
+    // an undo step of its own.
+    const int caret = box->cursorPosition();
+    box->setCursorPosition(caret == 0 ? static_cast<int>(box->text().size()) : 0);
+    box->setCursorPosition(caret);
+    if (kept.start >= 0) box->setSelection(kept.start, kept.length);
+
+    // Replaces the selection (or inserts at the caret) and leaves the caret
+    // behind the inserted text.
     box->insert(m_placeholderList->currentText());
 }
 

@@ -1,0 +1,189 @@
+#include "editors/chat_responses_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include "chat_editors/chat_widgets.h"
+#include "support/gui_scripted_runner.h"
+
+namespace zelk::test {
+namespace {
+
+using Dlg = CChatResponsesDlg;
+
+class ChatResponsesDlgTest : public ::testing::Test {
+protected:
+    // Opens the editor on a situation and its texts; the script works it.
+    int Run(const QString& title, const Dlg::Responses& responses,
+            ScriptedModalRunner::Script script) {
+        dialog.SetTitle(title);
+        dialog.SetResponses(responses);
+        runner.scripts.push_back(std::move(script));
+        return runner.Run(dialog);
+    }
+
+    QLineEdit* Box(int response) {
+        return FindControl<QLineEdit>(dialog, Dlg::kIdResponseBoxes[response - 1]);
+    }
+    QComboBox* List() { return FindControl<QComboBox>(dialog, Dlg::kIdPlaceholderList); }
+    void PressInsert() { FindControl<QPushButton>(dialog, Dlg::kIdInsert)->click(); }
+    void Choose(const char* placeholder) {
+        List()->setCurrentIndex(List()->findText(QString::fromLatin1(placeholder)));
+        ASSERT_EQ(List()->currentText(), QString::fromLatin1(placeholder));
+    }
+
+    static QStringList Items(const QComboBox& list) {
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
+        return items;
+    }
+
+    Dlg dialog;
+    ScriptedModalRunner runner;
+};
+
+struct OfferedCase {
+    const char* title;
+    QStringList offered;  // in the list's order
+};
+
+TEST_F(ChatResponsesDlgTest, OffersTheSituationsPlaceholdersSortedWithTheFirstSelected) {
+    const QStringList levelStart = {"#BOT_NAME#", "#LEVEL_NAME#", "#RANDOM_PLAYER#"};
+    const QStringList levelEnd = {"#BOT_NAME#", "#FIRST_PLACE#", "#LAST_PLACE#", "#LEVEL_NAME#",
+                                  "#RANDOM_PLAYER#"};
+    const QStringList killer = {"#KILLER_NAME#"};
+    const QStringList victim = {"#VICTIM_NAME#"};
+    const OfferedCase cases[] = {
+        {"Game Enter", levelStart},
+        {"Level Start", levelStart},
+        {"Game Exit", levelEnd},
+        {"Level End", levelEnd},
+        {"Level End Victory", levelEnd},
+        {"Level End Lose", levelEnd},
+        {"Hit Talking", {"#SHOOTER_NAME#"}},
+        {"Hit No Death", {"#SHOOTER_NAME#"}},
+        {"Hit No Kill", {"#TARGET_NAME#"}},
+        {"Death Telefrag", killer}, {"Death Cratered", killer}, {"Death Lava", killer},
+        {"Death Slime", killer},    {"Death Drown", killer},    {"Death Suicide", killer},
+        {"Death Gauntlet", killer}, {"Death Rail", killer},     {"Death BFG", killer},
+        {"Death Insult", killer},   {"Death Praise", killer},
+        {"Kill Rail", victim},      {"Kill Gauntlet", victim},  {"Kill Telefrag", victim},
+        {"Kill Suicide", victim},   {"Kill Insult", victim},    {"Kill Praise", victim},
+        {"Random Insult", {"#LAST_VICTIM#", "#RANDOM_PLAYER2#"}},
+        {"Random Misc", {"#BOT_NAME2#", "#RANDOM_PLAYER2#"}},
+        // Names that are no situation's, also by case only, offer nothing.
+        {"death lava", {}},
+        {"", {}},
+    };
+    for (const OfferedCase& c : cases) {
+        Run(QString::fromLatin1(c.title), {}, [&](QDialog&) {
+            EXPECT_EQ(FindControl<QLineEdit>(dialog, Dlg::kIdTitleBox)->text(),
+                      QString::fromLatin1(c.title));
+            EXPECT_EQ(Items(*List()), c.offered) << c.title;
+            EXPECT_EQ(List()->currentIndex(), c.offered.isEmpty() ? -1 : 0) << c.title;
+        });
+    }
+}
+
+TEST_F(ChatResponsesDlgTest, InsertBeforeAnyFocusGoesIntoResponseOne) {
+    Dlg::Responses responses;
+    responses[0] = "Hello ";
+    responses[1] = "two";
+    // A previous opening's focus does not carry over.
+    Run("Game Enter", responses, [&](QDialog& d) {
+        SendFocusIn(Box(3));
+        PressCancel(d);
+    });
+    Run("Game Enter", responses, [&](QDialog& d) {
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), "Hello #BOT_NAME#");
+        EXPECT_EQ(Box(2)->text(), "two");
+        EXPECT_EQ(Box(3)->text(), "");
+        PressOk(d);
+    });
+    EXPECT_EQ(dialog.GetResponses()[0], "Hello #BOT_NAME#");
+}
+
+TEST_F(ChatResponsesDlgTest, InsertGoesWhereTheTypingInTheLastFocusedBoxStoppedAndRepeats) {
+    Dlg::Responses responses;
+    responses[3] = "well played";
+    Run("Game Exit", responses, [&](QDialog& d) {
+        SendFocusIn(Box(4));
+        Box(4)->setCursorPosition(4);
+        QTest::keyClicks(Box(4), " at");
+        SendFocusOut(Box(4));
+        // Neither the title box nor the list takes the place of Response 4.
+        SendFocusIn(FindControl<QLineEdit>(dialog, Dlg::kIdTitleBox));
+        SendFocusIn(List());
+        Choose("#LEVEL_NAME#");
+        PressInsert();
+        PressInsert();
+        EXPECT_EQ(Box(4)->text(), "well at#LEVEL_NAME##LEVEL_NAME# played");
+        EXPECT_EQ(Box(4)->cursorPosition(), 31);
+        EXPECT_EQ(Box(1)->text(), "");
+
+        Box(4)->undo();  // the box's own undo takes back the last insertion
+        EXPECT_EQ(Box(4)->text(), "well at#LEVEL_NAME# played");
+        PressOk(d);
+    });
+    EXPECT_EQ(dialog.GetResponses()[3], "well at#LEVEL_NAME# played");
+}
+
+TEST_F(ChatResponsesDlgTest, InsertReplacesTheWordSelectedBeforeTheFocusLeftTheBox) {
+    Dlg::Responses responses;
+    responses[1] = "nice shot player";
+    Run("Death Rail", responses, [&](QDialog& d) {
+        SendFocusIn(Box(2));
+        Box(2)->setSelection(10, 6);  // "player"
+        SendFocusOut(Box(2));         // the click on the button
+        ASSERT_FALSE(Box(2)->hasSelectedText()) << "the box dropped its selection itself";
+        PressInsert();
+        EXPECT_EQ(Box(2)->text(), "nice shot #KILLER_NAME#");
+        PressInsert();  // the selection is used once; then the caret counts
+        EXPECT_EQ(Box(2)->text(), "nice shot #KILLER_NAME##KILLER_NAME#");
+        Box(2)->undo();
+        Box(2)->undo();
+        EXPECT_EQ(Box(2)->text(), "nice shot player");
+        PressOk(d);
+    });
+}
+
+TEST_F(ChatResponsesDlgTest, OkReturnsTheTextsWithoutLimitAndCancelKeepsTheGivenOnes) {
+    Dlg::Responses given;
+    given[9] = "ten";
+    const QString longText(100, QChar('x'));
+    EXPECT_EQ(Run("Kill Rail", given, [&](QDialog& d) {
+                  Box(10)->setText(longText);
+                  PressCancel(d);
+              }),
+              QDialog::Rejected);
+    EXPECT_EQ(dialog.GetResponses()[9], "ten");
+
+    EXPECT_EQ(Run("Kill Rail", given, [&](QDialog& d) {
+                  EXPECT_EQ(Box(10)->text(), "ten");
+                  Box(10)->setText(longText);
+                  PressOk(d);
+              }),
+              QDialog::Accepted);
+    EXPECT_EQ(dialog.GetResponses()[9], longText);
+}
+
+TEST_F(ChatResponsesDlgTest, InsertWithNothingOfferedChangesNothing) {
+    Dlg::Responses responses;
+    responses[0] = "abc";
+    Run("Unknown", responses, [&](QDialog& d) {
+        SendFocusIn(Box(1));
+        Box(1)->selectAll();
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), "abc");
+        PressOk(d);
+    });
+}
+
+}  // namespace
+}  // namespace zelk::test
