@@ -1,0 +1,16 @@
+// The bot entry file (<cleaned name>.bot): what makes the game list the bot.
+#pragma once
+
+#include <string>
+
+#include "core/app_settings.h"
+#include "core/bot_record.h"
+
+namespace zelk {
+
+// The path holds a folder ending in a separator; the writer extends it to
+// the file's full path ("scripts" with BuildFold, created first, then the
+// cleaned name and ".bot"). Result: 0, 51 not opened, 52 writing failed.
+int WriteBotEntryFile(std::string& path, const BotRecord& bot, const AppSettings& settings);
+
+}  // namespace zelk

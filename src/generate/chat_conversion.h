@@ -1,0 +1,18 @@
+// Chat lines as typed become chat lines as the game's chat file wants them:
+// escaped, placeholders turned into variable references, quoted.
+// "Hi #RANDOM_PLAYER#, I am #BOT_NAME#" gives "\"Hi \", 1, \", I am \", 0, \"\"".
+#pragma once
+
+#include "core/bot_record.h"
+
+namespace zelk {
+
+// Converts one 80-byte line slot in place. An empty line stays empty. The
+// result has at most 79 characters and never ends a quoted piece with a
+// lone backslash.
+void ConvertChatLine(char (&line)[kChatLineSize]);
+
+// Converts all 280 lines of the block in place, in chat-type order.
+void ConvertChatLines(ChatBlock& chat);
+
+}  // namespace zelk

@@ -1,0 +1,62 @@
+#include "generate/game_file_text.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "core/make_folders.h"
+#include "core/text.h"
+#include "generate/generation_codes.h"
+#include "platform/output_file.h"
+#include "platform/paths.h"
+
+namespace zelk {
+
+std::string CleanedBotName(const BotRecord& bot) {
+    char name[kNameSize + 1] = {};
+    std::memcpy(name, bot.name, strnlen(bot.name, kNameSize));
+    CleanName(name, 0);
+    return name;
+}
+
+void AppendScaled(std::string& out, std::int32_t stored, Scale scale) {
+    char digits[16];
+    std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(stored));
+    if (stored < 0) out += '-';
+    const int decimals = scale == Scale::Thousandths ? 3 : scale == Scale::Hundredths ? 2 : 0;
+    const std::int64_t divisor = static_cast<std::int64_t>(scale);
+    auto end = std::to_chars(digits, digits + sizeof digits, magnitude / divisor).ptr;
+    out.append(digits, end);
+    if (decimals == 0) return;
+    out += '.';
+    std::int64_t fraction = magnitude % divisor;
+    for (std::int64_t place = divisor / 10; place > 0; place /= 10) {
+        out += static_cast<char>('0' + fraction / place);
+        fraction %= place;
+    }
+}
+
+std::string WithDotC(std::string name) {
+    if (!name.ends_with(".c")) name += ".c";
+    return name;
+}
+
+int WriteGameFile(const std::string& path, std::string_view content, int openFailed, int writeFailed) {
+    OutputFile file;
+    if (!file.Open(path, OutputFile::Mode::CrLf)) return openFailed;
+    file.Write(content);
+    return file.Commit() ? kGenerationOk : writeFailed;
+}
+
+void AppendFolder(std::string& path, std::string_view name) {
+    path += name;
+    path += kPathSep;
+}
+
+void MakeSeparatorsNative(std::string& path) { ToNativeSeparators(path.data()); }
+
+void MakeFoldersOf(std::string folder) {
+    MakeSeparatorsNative(folder);
+    MakeFolders(folder.c_str());
+}
+
+}  // namespace zelk
