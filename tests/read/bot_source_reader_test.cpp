@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "core/chat_types.h"
+#include "read/bot_source_reader.h"
+#include "read/read_fixture.h"
+
+namespace zelk {
+namespace {
+
+using test::GameFolder;
+
+const char kTesterBot[] = "scripts/tester.bot";
+const char kBots[] = "botfiles/bots/";
+
+std::string ChatLine(const BotRecord& bot, int block, const char* identifier, int response) {
+    return bot.skills[block].chat.chat_lines[FindChatTypeByIdentifier(identifier)->number][response];
+}
+
+// The fixture's three levels differ in every value: characteristic i of the
+// characteristic file holds 100 * (level + 1) + i, weights grow with the
+// skill number.
+TEST(ReadBotSourceTest, ReadsEveryLevelOfItsOwnFiles) {
+    GameFolder game("tester");
+    auto bot = test::SentinelBot();
+    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+
+    EXPECT_STREQ(bot->name, "Mr Bot");  // the quoted name whole, blank included
+    EXPECT_STREQ(bot->funname, "Bobby the Bot");
+    EXPECT_STREQ(bot->gender, "It");
+    EXPECT_STREQ(bot->model, "sarge");  // "sarge/red" is model and skin
+    EXPECT_STREQ(bot->skin, "red");
+    EXPECT_STREQ(bot->main_file, "tester_c.c");
+
+    const int skills[] = {1, 4, 5};
+    for (int block = 0; block < kSkillLevels; ++block) {
+        SCOPED_TRACE(block);
+        const SkillBlock& level = bot->skills[block];
+        const int base = 100 * (block + 1);
+        const int s = skills[block];
+        EXPECT_EQ(level.attack_skill, base);
+        EXPECT_EQ(level.view_maxchange, base + 4);  // plain
+        EXPECT_EQ(level.reactiontime, base + 5);    // hundredths
+        EXPECT_EQ(level.chat_cpm, base + 6);
+        EXPECT_EQ(level.camper, base + 27);
+        EXPECT_EQ(level.aim_skill, base + 1);  // not the value of a longer AIM_SKILL_ key
+        EXPECT_EQ(level.aim_skill_bfg10k, base + 41);
+        EXPECT_EQ(level.firethrottle, base + 42);
+
+        EXPECT_EQ(level.weapons.ww_gauntlet, 10 * s);
+        EXPECT_EQ(level.weapons.ww_grapple, 10 * s + 9);
+        EXPECT_EQ(level.items.fs_health, 100 * s);
+        EXPECT_EQ(level.items.iw_shotgun, 100 * s + 2);  // W_SHOTGUN, not GWW_SHOTGUN
+        EXPECT_EQ(level.items.gww_shotgun, 100 * s + 10);
+        EXPECT_EQ(level.items.pw_teleporter, 100 * s + 18);
+        EXPECT_EQ(level.items.flag_weight, 100 * s + 26);
+
+        // Names the writers derive from main_file anyway stay empty.
+        EXPECT_STREQ(level.weapons.weapon_file, "");
+        EXPECT_STREQ(level.chat.chat_file, "");
+        EXPECT_STREQ(level.items.item_file, block == 1 ? "bots/special_i.c" : "");
+        EXPECT_EQ(std::string(level.chat.chat_name), "chat" + std::to_string(s));
+
+        EXPECT_EQ(ChatLine(*bot, block, "game_enter", 0), "Hi \", 1, \", I am \", 0, \"");
+        EXPECT_EQ(ChatLine(*bot, block, "game_enter", 1), "He said \"gg\" at skill " + std::to_string(s));
+        EXPECT_EQ(ChatLine(*bot, block, "game_enter", 2), "");
+        EXPECT_EQ(ChatLine(*bot, block, "level_end", 0), "C:\\temp");
+        EXPECT_EQ(ChatLine(*bot, block, "random_misc", 9), "line 10");
+        EXPECT_EQ(ChatLine(*bot, block, "kill_praise", 0), "");
+    }
+}
+
+// One file for all levels fills block 0 only; names longer than their field
+// still open their files.
+TEST(ReadBotSourceTest, LongNamesAndOneSetOfFilesForAllLevels) {
+    GameFolder game("longstem");
+    auto bot = test::SentinelBot();
+    ASSERT_EQ(ReadBotSource(*bot, game.Path("scripts/abcdefghijklmnopq.bot")), kSourceRead);
+    EXPECT_STREQ(bot->main_file, "abcdefghijklmnopq_c.c");
+    EXPECT_STREQ(bot->funname, "");
+    EXPECT_STREQ(bot->skin, "");
+
+    for (int block = 0; block < kSkillLevels; ++block) {
+        SCOPED_TRACE(block);
+        const SkillBlock& level = bot->skills[block];
+        // bots/abcdefghijklmnopq_w.c is derived: empty; the chat file's
+        // name does not fit its field: empty as well, never cut.
+        EXPECT_STREQ(level.weapons.weapon_file, "");
+        EXPECT_STREQ(level.items.item_file, "");
+        EXPECT_STREQ(level.chat.chat_file, "");
+        EXPECT_EQ(level.attack_skill, 100 * (block + 1));
+    }
+    EXPECT_EQ(bot->skills[0].weapons.ww_gauntlet, 10);
+    EXPECT_EQ(bot->skills[0].items.fs_health, 100);
+    EXPECT_EQ(ChatLine(*bot, 0, "kill_praise", 0), "nice one, \", 0, \"");
+    // The shared files were read for block 0 only.
+    EXPECT_EQ(bot->skills[1].weapons.ww_gauntlet, 10);  // the default
+    EXPECT_EQ(bot->skills[2].items.fs_health, 1);       // the default
+    EXPECT_EQ(ChatLine(*bot, 1, "kill_praise", 0), "");
+}
+
+struct FailureCase {
+    const char* name;
+    const char* file;  // relative to the game folder
+    const char* from;  // nullptr: remove the file
+    const char* to;
+    int code;
+    int chatType;
+};
+
+class ReadFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReadFailureTest, GivesItsCodeAndLeavesTheBotAlone) {
+    const FailureCase& c = GetParam();
+    GameFolder game("tester");
+    if (c.from == nullptr) {
+        game.Remove(c.file);
+    } else {
+        ASSERT_TRUE(game.Replace(c.file, c.from, c.to));
+    }
+    auto bot = test::SentinelBot();
+    auto before = test::SentinelBot();
+    int chatType = -1;
+    EXPECT_EQ(ReadBotSource(*bot, game.Path(kTesterBot), &chatType), c.code);
+    EXPECT_EQ(chatType, c.chatType);
+    EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
+}
+
+const std::string kChar = std::string(kBots) + "tester_c.c";
+const std::string kChat1 = std::string(kBots) + "tester_t1.c";
+const std::string kChat4 = std::string(kBots) + "tester_t4.c";
+const std::string kChat5 = std::string(kBots) + "tester_t5.c";
+const char kTenthLine[] = "\"line 10\";";
+const char kEleventhLine[] = "\"line 10\";\r\n\t\t\"line 11\";";
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ReadFailureTest,
+    ::testing::Values(
+        FailureCase{"NoBotFile", kTesterBot, nullptr, nullptr, kSourceBotFileNotOpened, -1},
+        FailureCase{"NoMainFile", "botfiles/bots/tester_c.c", nullptr, nullptr, kSourceMainFileNotOpened, -1},
+        // Without an aifile line the main file's path is the bots folder itself.
+        FailureCase{"MainFileIsAFolder", kTesterBot, "aifile", "comment", kSourceMainFileNotOpened, -1},
+        FailureCase{"NoSkill4", kChar.c_str(), "skill 4", "skill 3", kSourceSkillNotFound, -1},
+        FailureCase{"NoClosingBraceOfSkill5", kChar.c_str(), "0.342\r\n}", "0.342\r\n", kSourceSkillBraceNotFound, -1},
+        FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, ItemWeightsNotOpened(0), -1},
+        FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, ItemWeightsNotOpened(1), -1},
+        FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, ItemWeightsNotOpened(2), -1},
+        FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr, WeaponWeightsNotOpened(0), -1},
+        FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr, WeaponWeightsNotOpened(1), -1},
+        FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr, WeaponWeightsNotOpened(2), -1},
+        FailureCase{"NoChat1", kChat1.c_str(), nullptr, nullptr, ChatFileNotOpened(0), -1},
+        FailureCase{"NoChat4", kChat4.c_str(), nullptr, nullptr, ChatFileNotOpened(1), -1},
+        FailureCase{"NoChat5", kChat5.c_str(), nullptr, nullptr, ChatFileNotOpened(2), -1},
+        FailureCase{"ElevenResponses1", kChat1.c_str(), kTenthLine, kEleventhLine, TooManyResponses(0), 27},
+        FailureCase{"ElevenResponses4", kChat4.c_str(), kTenthLine, kEleventhLine, TooManyResponses(1), 27},
+        FailureCase{"ElevenResponses5", kChat5.c_str(), kTenthLine, kEleventhLine, TooManyResponses(2), 27},
+        // A brace in a chat line shifts the count: the situation runs on to
+        // the chat file's last line.
+        FailureCase{"BraceInAChatLine", kChat1.c_str(), "at skill 1", "at skill 1 :{", TooManyResponses(0), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadBotSourceTest, CodesAreThoseOfTheMessages) {
+    EXPECT_EQ(TooManyResponses(0), 1);
+    EXPECT_EQ(TooManyResponses(1), 82);
+    EXPECT_EQ(TooManyResponses(2), 163);
+    EXPECT_EQ(TooManyResponsesBlock(82), 1);
+    EXPECT_EQ(TooManyResponsesBlock(80), -1);
+}
+
+// Lines that do not hold what the writers write.
+TEST(ReadBotSourceTest, OddLinesKeepDefaultsOrLoseTheirComment) {
+    GameFolder game("tester");
+    ASSERT_TRUE(game.Replace(kChar, "CAMPER\t\t\t\t\t\t0.127", "CAMPER"));
+    ASSERT_TRUE(game.Replace(kChar, "\"chat1\"", ""));
+    ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_i1.c", "W_QUAD\t\t\t\t\t120", "W_QUAD"));
+    ASSERT_TRUE(game.Replace(kChat1, "\"line 1\";", "\"see http://x.y\";"));
+    ASSERT_TRUE(game.Replace(kChat1, "type \"level_end\" //description\r\n\t{\r\n\t\t\"C:\\\\temp\";",
+                             "type \"level_end\" //description\r\n\t{"));
+    auto bot = test::SentinelBot();
+    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+
+    EXPECT_EQ(bot->skills[0].camper, 250);                 // no word: the default, not "ERROR"
+    EXPECT_STREQ(bot->skills[0].chat.chat_name, "");       // likewise
+    EXPECT_EQ(bot->skills[0].items.pw_quad, 400);          // likewise
+    EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 0), "see htt");
+    EXPECT_EQ(ChatLine(*bot, 0, "level_end", 0), "");      // no response lines at all
+}
+
+TEST(ReadBotSourceTest, BadInputGivesACode) {
+    GameFolder game("tester");
+    auto bot = test::SentinelBot();
+    // The bot entry file is a folder.
+    EXPECT_EQ(ReadBotSource(*bot, game.Path("scripts")), kSourceBotFileNotOpened);
+
+    // Garbage in each file in turn: some code, no crash, no endless loop.
+    std::mt19937 random(7);
+    const char* files[] = {kTesterBot, "botfiles/bots/tester_c.c", "botfiles/bots/tester_w4.c",
+                           "botfiles/bots/tester_i5.c", "botfiles/bots/tester_t1.c"};
+    for (const char* file : files) {
+        GameFolder spoiled("tester");
+        std::string bytes = test::ReadFileBytes(spoiled.Path(file));
+        for (int i = 0; i < 200; ++i) bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+        bytes += std::string(5000, '{') + "/*";
+        test::WriteFileBytes(spoiled.Path(file), bytes);
+        int code = ReadBotSource(*bot, spoiled.Path(kTesterBot));
+        EXPECT_GE(code, 0) << file;
+    }
+}
+
+}  // namespace
+}  // namespace zelk

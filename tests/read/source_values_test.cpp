@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "read/source_values.h"
+
+namespace zelk {
+namespace {
+
+TEST(SourceValuesTest, ScaledNumbersAreExactOnTheirDigits) {
+    struct Case {
+        const char* word;
+        int scale;
+        int expected;
+    };
+    const Case cases[] = {
+        {"0.250", 1000, 250}, {"0.29", 100, 29},   {"1.001", 1000, 1001}, {"1.75", 100, 175},
+        {"90", 1, 90},        {"0.2555", 1000, 255}, {"5", 1000, 5000},    {".5", 1000, 500},
+        {"-1.5", 1000, -1500}, {"-0.2559", 1000, -255}, {"3.00", 100, 300}, {"360.9", 1, 360},
+        {"0.575", 1000, 575}, {"0.005", 1000, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScaledNumber(c.word, c.scale), c.expected) << c.word;
+    // A long word wraps instead of overflowing.
+    ScaledNumber("99999999999999999999999999999999.999999", 1000);
+}
+
+TEST(SourceValuesTest, WholeNumbersReadAsTheProgramReadsThem) {
+    EXPECT_EQ(WholeNumber("-123"), -123);
+    EXPECT_EQ(WholeNumber("007"), 7);
+    EXPECT_EQ(WholeNumber("1a"), 59);  // a non-digit counts by its code
+    WholeNumber(std::string(500, '9'));
+}
+
+TEST(SourceValuesTest, Words) {
+    EXPECT_EQ(NthWord("  one two\tthree", 2), "two");
+    EXPECT_EQ(NthWord("  one two\tthree", 3), "three");
+    EXPECT_FALSE(NthWord("  one two\tthree", 4).has_value());
+    EXPECT_FALSE(NthWord("", 1).has_value());
+}
+
+TEST(SourceValuesTest, QuotedValuesRunToTheLastQuote) {
+    struct Case {
+        std::string line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\tKEY\t\"Mr Bot\"", "Mr Bot"},
+        {"\tKEY\t\"\"", ""},
+        {"\tKEY\t\"say \"hi\"\"", "say \"hi\""},
+        {"\tKEY\t\"open", "ope"},   // no closing quote: the word less its ends
+        {"\tKEY\tbare", "ar"},      // no quotes: the word less its ends
+        {"\tKEY\tx", ""},
+    };
+    for (const Case& c : cases) {
+        std::string_view line = c.line;
+        EXPECT_EQ(QuotedValue(line, *NthWord(line, 2)), c.expected) << c.line;
+    }
+}
+
+TEST(SourceValuesTest, EntryValues) {
+    EXPECT_EQ(EntryValue("name\t\tMr. Bot", 4), "Mr. Bot");
+    EXPECT_EQ(EntryValue("funname\t\t\"Bobby\"", 7), "Bobby");
+    EXPECT_EQ(EntryValue("funname\t\t\"", 7), "");
+    EXPECT_EQ(EntryValue("nam", 4), "");
+}
+
+TEST(SourceValuesTest, ChatLinesLoseTheirQuotesSemicolonAndEscapes) {
+    struct Case {
+        const char* line;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\t\t\"Hi \", 1, \", I am \", 0, \"\";", "Hi \", 1, \", I am \", 0, \""},
+        {"\t\t\"He said \\\"gg\\\"\";", "He said \"gg\""},
+        {"\t\t\"C:\\\\temp\";", "C:\\temp"},
+        {"\t\t\"\";", ""},
+        {"\t\t;", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChatLineText(c.line), c.expected) << c.line;
+}
+
+}  // namespace
+}  // namespace zelk
