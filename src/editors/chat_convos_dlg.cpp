@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt/control_id.h"
+#include "qt/latin1.h"
+
 namespace zelk {
 namespace {
 
@@ -35,15 +38,10 @@ constexpr SituationBox kSituationBoxes[] = {
 const char* const kSkillLevelNames[kSkillLevels] = {
     "Beginning Skill Levels", "Hardcore Skill Level", "Nightmare Skill Level"};
 
-QString IdName(int id) { return QString::number(id); }
-
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Latin1(std::string_view text) { return FromLatin1(text.data(), text.size()); }
 
 QPushButton* MakeButton(const QString& caption, int id, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(IdName(id));
+    auto* button = WithId(new QPushButton(caption, parent), id);
     button->setAutoDefault(false);
     return button;
 }
@@ -66,10 +64,8 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
       m_dlgResponses(this) {
     setWindowTitle(QStringLiteral("Chat Convos"));
 
-    auto* skillLabel = new QLabel(QStringLiteral("Current skill level:"), this);
-    skillLabel->setObjectName(IdName(kIdSkillLabel));
-    m_skillList = new QComboBox(this);
-    m_skillList->setObjectName(IdName(kIdSkillList));
+    auto* skillLabel = WithId(new QLabel(QStringLiteral("Current skill level:"), this), kIdSkillLabel);
+    m_skillList = WithId(new QComboBox(this), kIdSkillList);
     for (const char* name : kSkillLevelNames) m_skillList->addItem(QString::fromLatin1(name));
     connect(m_skillList, &QComboBox::activated, this, &CChatConvosDlg::OnSkillPicked);
     auto* skillRow = new QHBoxLayout;
@@ -80,8 +76,7 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
     const auto chatTypes = ChatTypes();
     auto* boxes = new QGridLayout;
     for (const SituationBox& box : kSituationBoxes) {
-        auto* group = new QGroupBox(QString::fromLatin1(box.caption), this);
-        group->setObjectName(IdName(box.id));
+        auto* group = WithId(new QGroupBox(QString::fromLatin1(box.caption), this), box.id);
         auto* buttons = new QGridLayout(group);
         int number = box.firstType;
         for (int row = 0; row < kMaxRows && box.rowLengths[row] > 0; ++row) {
@@ -139,7 +134,7 @@ SkillBlock& CChatConvosDlg::BlockOfWeightSkill() {
 void CChatConvosDlg::EditChatResponses(std::string_view displayName, ChatLines& lines) {
     CChatResponsesDlg::Responses responses;
     for (int response = 0; response < kChatResponses; ++response) {
-        responses[response] = ChatLineToText(lines[response]);
+        responses[response] = FromField(lines[response]);
     }
     m_dlgResponses.SetTitle(Latin1(displayName));
     m_dlgResponses.SetResponses(responses);
@@ -148,7 +143,7 @@ void CChatConvosDlg::EditChatResponses(std::string_view displayName, ChatLines& 
         if (m_settings.OkCancel) m_prompter.Message("Chat responses changed");
         const CChatResponsesDlg::Responses& edited = m_dlgResponses.GetResponses();
         for (int response = 0; response < kChatResponses; ++response) {
-            StoreChatLine(lines[response], edited[response]);
+            CopyToField(edited[response], lines[response]);  // at most 79 characters
         }
     } else if (m_settings.OkCancel) {
         m_prompter.Message("Chat responses NOT changed");

@@ -9,7 +9,6 @@
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "core/chat_types.h"
-#include "editors/chat_line_text.h"
 #include "editors/chat_responses_dlg.h"
 #include "platform/prompter.h"
 #include "qt/modal_runner.h"
@@ -18,6 +17,8 @@ class QComboBox;
 class QPushButton;
 
 namespace zelk {
+
+using ChatLines = char[kChatResponses][kChatLineSize];  // the ten lines of one situation
 
 class CChatConvosDlg : public OpeningDialog {
     Q_OBJECT

@@ -11,16 +11,14 @@
 #include <algorithm>
 
 #include "editors/chat_placeholders.h"
+#include "qt/control_id.h"
+#include "qt/latin1.h"
 
 namespace zelk {
 namespace {
 
-QString IdName(int id) { return QString::number(id); }
-
 QPushButton* MakeButton(const char* caption, int id, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(IdName(id));
-    return button;
+    return WithId(new QPushButton(QString::fromLatin1(caption), parent), id);
 }
 
 }  // namespace
@@ -29,20 +27,17 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     setWindowTitle(QStringLiteral("Chat Responses"));
 
     auto* grid = new QGridLayout;
-    auto* titleLabel = new QLabel(QStringLiteral("Chat Responses for:"), this);
-    titleLabel->setObjectName(IdName(kIdTitleLabel));
-    m_titleBox = new QLineEdit(this);
-    m_titleBox->setObjectName(IdName(kIdTitleBox));
+    auto* titleLabel = WithId(new QLabel(QStringLiteral("Chat Responses for:"), this), kIdTitleLabel);
+    m_titleBox = WithId(new QLineEdit(this), kIdTitleBox);
     m_titleBox->setReadOnly(true);
     m_titleBox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     grid->addWidget(titleLabel, 0, 0);
     grid->addWidget(m_titleBox, 0, 1);
 
     for (int response = 0; response < kChatResponses; ++response) {
-        auto* label = new QLabel(QStringLiteral("Response %1:").arg(response + 1), this);
-        label->setObjectName(IdName(kIdResponseLabels[response]));
-        auto* box = new QLineEdit(this);
-        box->setObjectName(IdName(kIdResponseBoxes[response]));
+        auto* label = WithId(new QLabel(QStringLiteral("Response %1:").arg(response + 1), this),
+                             kIdResponseLabels[response]);
+        auto* box = WithId(new QLineEdit(this), kIdResponseBoxes[response]);
         box->installEventFilter(this);
         label->setBuddy(box);
         m_responseBoxes[response] = box;
@@ -50,8 +45,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
         grid->addWidget(box, response + 1, 1);
     }
 
-    m_placeholderList = new QComboBox(this);
-    m_placeholderList->setObjectName(IdName(kIdPlaceholderList));
+    m_placeholderList = WithId(new QComboBox(this), kIdPlaceholderList);
     auto* insert = MakeButton("&Insert into chat comment", kIdInsert, this);
     connect(insert, &QPushButton::clicked, this, &CChatResponsesDlg::OnInsert);
     auto* placeholderRow = new QHBoxLayout;
@@ -83,11 +77,9 @@ void CChatResponsesDlg::OnOpen() {
     m_selectionAtFocusOut.fill(Selection{});
 
     m_placeholderList->clear();
-    const QByteArray title = m_strTitle.toLatin1();
-    for (std::string_view placeholder : OfferedPlaceholders(
-             std::string_view(title.constData(), static_cast<std::size_t>(title.size())))) {
-        m_placeholderList->addItem(
-            QString::fromLatin1(placeholder.data(), static_cast<qsizetype>(placeholder.size())));
+    const std::string title = ToLatin1(m_strTitle);
+    for (std::string_view placeholder : OfferedPlaceholders(title)) {
+        m_placeholderList->addItem(FromLatin1(placeholder.data(), placeholder.size()));
     }
     m_placeholderList->setCurrentIndex(m_placeholderList->count() > 0 ? 0 : -1);
 
