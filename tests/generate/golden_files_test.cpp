@@ -1,0 +1,83 @@
+// The generated files compared byte for byte with golden files written from
+// the file templates: tabs, CR LF, line order and fixed-point formats.
+#include <gtest/gtest.h>
+
+#include "generate/create_source.h"
+#include "generate/generate_support.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+
+namespace zelk::test {
+namespace {
+
+std::filesystem::path Expected(const std::string& goldenCase) {
+    return std::filesystem::path(ZELK_FIXTURES) / "generate" / goldenCase / "expected";
+}
+
+void ExpectSameTree(const std::filesystem::path& expected, const std::filesystem::path& actual) {
+    const auto want = ReadTree(expected);
+    const auto got = ReadTree(actual);
+    ASSERT_FALSE(want.empty()) << expected;
+    for (const auto& [name, bytes] : want) {
+        auto found = got.find(name);
+        if (found == got.end()) {
+            ADD_FAILURE() << "not written: " << name;
+        } else {
+            EXPECT_EQ(found->second, bytes) << "differs: " << name;
+        }
+    }
+    for (const auto& [name, bytes] : got) {
+        EXPECT_TRUE(want.count(name)) << "written but not expected: " << name;
+    }
+}
+
+struct GoldenCase {
+    const char* folder;
+    bool perSkill;
+};
+
+class GoldenFilesTest : public GenerationTest, public ::testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(GoldenFilesTest, FixtureBotGivesTheGoldenFiles) {
+    TempDir base;
+    auto bot = FixtureBot();
+    AppSettings settings = SettingsWithBase(base.str());
+    settings.TabSkill = GetParam().perSkill;
+    ScriptedPrompter prompter;
+
+    ASSERT_TRUE(CreateSource(*bot, settings, prompter)) << ::testing::PrintToString(prompter.MessageTexts());
+    ExpectSameTree(Expected(GetParam().folder), base.path());
+    EXPECT_EQ(prompter.MessageTexts(),
+              (std::vector<std::string>{
+                  "Sourced created succesfully in\n" + base.str() + "/sgtrock/",
+                  "If your model files are NOT named:\tsgtrock\nthen make sure you change the name of the model in "
+                  "the .bot file"}));
+    for (const auto& shown : prompter.messages) EXPECT_EQ(shown.caption, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TabSkill, GoldenFilesTest,
+                         ::testing::Values(GoldenCase{"one_file_set", false}, GoldenCase{"per_skill", true}),
+                         [](const auto& info) { return std::string(info.param.folder); });
+
+TEST_F(GenerationTest, DefaultTesterGivesTheGoldenFiles) {
+    TempDir base;
+    auto bot = TesterBot();
+    AppSettings settings = SettingsWithBase(base.str());
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(CreateSource(*bot, settings, prompter));
+    ExpectSameTree(Expected("tester_default"), base.path());
+}
+
+TEST_F(GenerationTest, GenerationLeavesTheRecordAsItWas) {
+    TempDir base;
+    auto bot = FixtureBot();
+    auto before = std::make_unique<BotRecord>(*bot);
+    AppSettings settings = SettingsWithBase(base.str());
+    settings.TabSkill = true;
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(CreateSource(*bot, settings, prompter));
+    EXPECT_EQ(std::memcmp(before.get(), bot.get(), sizeof(BotRecord)), 0);
+}
+
+}  // namespace
+}  // namespace zelk::test
