@@ -1,0 +1,217 @@
+#include "cli/bot_json.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "cli/key_refusal.h"
+#include "cli/latin1.h"
+#include "cli/record_texts.h"
+#include "core/chat_types.h"
+#include "core/skill_fields.h"
+
+namespace zelk::cli {
+namespace {
+
+const std::string kSkillsKey = "skills";
+const std::string kChatKey = "chat";
+
+std::string SkillKey(int block) { return std::to_string(SkillNumberOfBlock(block)); }
+
+std::ptrdiff_t OffsetInBlock(const SkillBlock& block, const void* member) {
+    return static_cast<const char*>(member) - reinterpret_cast<const char*>(&block);
+}
+
+BotJson ChatToJson(const SkillBlock& block) {
+    BotJson chat = BotJson::object();
+    for (const ChatType& type : ChatTypes()) {
+        BotJson lines = BotJson::array();
+        for (int response = 0; response < kChatResponses; ++response) {
+            lines.push_back(Latin1ToUtf8(ChatLineText(block, type.number, response)));
+        }
+        chat[std::string(type.identifier)] = std::move(lines);
+    }
+    return chat;
+}
+
+BotJson SkillToJson(const SkillBlock& block) {
+    BotJson json = BotJson::object();
+    // Record order: each file name comes before the weights that follow it.
+    const auto texts = BlockTextFields();
+    std::size_t nextText = 0;
+    auto emitTextsBefore = [&](std::ptrdiff_t offset) {
+        for (; nextText < texts.size(); ++nextText) {
+            const BlockTextField& text = texts[nextText];
+            if (OffsetInBlock(block, text.ref(const_cast<SkillBlock&>(block))) > offset) break;
+            json[std::string(text.name)] = Latin1ToUtf8(BlockText(block, text));
+        }
+    };
+    for (const SkillIntField& field : SkillIntFields()) {
+        const std::int32_t& value = field.ref(const_cast<SkillBlock&>(block));
+        emitTextsBefore(OffsetInBlock(block, &value));
+        json[std::string(field.name)] = value;
+    }
+    emitTextsBefore(std::numeric_limits<std::ptrdiff_t>::max());
+    json[kChatKey] = ChatToJson(block);
+    return json;
+}
+
+// Reads a JSON document into a record, collecting a refusal for every key
+// that is missing, unknown, of the wrong type or does not fit.
+class JsonImport {
+public:
+    std::vector<std::string> refusals;
+
+    void Bot(const BotJson& json, BotRecord& bot) {
+        if (!json.is_object()) {
+            refusals.push_back("The JSON document is not an object");
+            return;
+        }
+        RefuseUnknownKeys(json, "", [](const std::string& key) {
+            if (key == kSkillsKey) return true;
+            for (const HeaderTextField& field : HeaderTextFields()) {
+                if (key == field.name) return true;
+            }
+            return false;
+        });
+        for (const HeaderTextField& field : HeaderTextFields()) {
+            Text(json, "", std::string(field.name), field.ref(bot), field.width);
+        }
+        const BotJson* skills = Object(json, "", kSkillsKey);
+        if (!skills) return;
+        RefuseUnknownKeys(*skills, kSkillsKey, [](const std::string& key) {
+            for (int block = 0; block < kSkillLevels; ++block) {
+                if (key == SkillKey(block)) return true;
+            }
+            return false;
+        });
+        for (int block = 0; block < kSkillLevels; ++block) {
+            if (const BotJson* skill = Object(*skills, kSkillsKey, SkillKey(block))) {
+                Skill(*skill, Join(kSkillsKey, SkillKey(block)), bot.skills[block]);
+            }
+        }
+    }
+
+private:
+    static std::string Join(const std::string& path, const std::string& key) {
+        return path.empty() ? key : path + "." + key;
+    }
+
+    template <typename IsKnown>
+    void RefuseUnknownKeys(const BotJson& object, const std::string& path, IsKnown isKnown) {
+        for (const auto& [key, value] : object.items()) {
+            if (!isKnown(key)) refusals.push_back(KeyRefusal(Join(path, key), "unknown key"));
+        }
+    }
+
+    const BotJson* Member(const BotJson& object, const std::string& path, const std::string& key) {
+        const auto found = object.find(key);
+        if (found == object.end()) {
+            refusals.push_back(KeyRefusal(Join(path, key), "missing"));
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    const BotJson* Object(const BotJson& object, const std::string& path, const std::string& key) {
+        const BotJson* member = Member(object, path, key);
+        if (member && !member->is_object()) {
+            refusals.push_back(KeyRefusal(Join(path, key), "expected an object"));
+            return nullptr;
+        }
+        return member;
+    }
+
+    void StoreText(const BotJson& value, const std::string& key, char* field, std::size_t width) {
+        if (!value.is_string()) {
+            refusals.push_back(KeyRefusal(key, "expected a text"));
+            return;
+        }
+        const std::string reason = StoreUtf8Text(field, width, value.get_ref<const std::string&>());
+        if (!reason.empty()) refusals.push_back(KeyRefusal(key, reason));
+    }
+
+    void Text(const BotJson& object, const std::string& path, const std::string& key, char* field,
+              std::size_t width) {
+        if (const BotJson* value = Member(object, path, key)) StoreText(*value, Join(path, key), field, width);
+    }
+
+    void Integer(const BotJson& object, const std::string& path, const std::string& key, std::int32_t& field) {
+        const BotJson* value = Member(object, path, key);
+        if (!value) return;
+        if (!value->is_number_integer()) {
+            refusals.push_back(KeyRefusal(Join(path, key), "expected an integer"));
+            return;
+        }
+        constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+        constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+        const bool inRange = value->is_number_unsigned() ? value->get<std::uint64_t>() <= std::uint64_t{kMax}
+                                                         : value->get<std::int64_t>() >= kMin &&
+                                                               value->get<std::int64_t>() <= kMax;
+        if (!inRange) {
+            refusals.push_back(KeyRefusal(Join(path, key), "number out of 32-bit range"));
+            return;
+        }
+        field = static_cast<std::int32_t>(value->get<std::int64_t>());
+    }
+
+    void Skill(const BotJson& json, const std::string& path, SkillBlock& block) {
+        RefuseUnknownKeys(json, path, [](const std::string& key) {
+            if (key == kChatKey || FindSkillIntField(key)) return true;
+            for (const BlockTextField& field : BlockTextFields()) {
+                if (key == field.name) return true;
+            }
+            return false;
+        });
+        for (const SkillIntField& field : SkillIntFields()) {
+            Integer(json, path, std::string(field.name), field.ref(block));
+        }
+        for (const BlockTextField& field : BlockTextFields()) {
+            Text(json, path, std::string(field.name), field.ref(block), field.width);
+        }
+        if (const BotJson* chat = Object(json, path, kChatKey)) Chat(*chat, Join(path, kChatKey), block);
+    }
+
+    void Chat(const BotJson& json, const std::string& path, SkillBlock& block) {
+        RefuseUnknownKeys(json, path, [](const std::string& key) { return FindChatTypeByIdentifier(key); });
+        for (const ChatType& type : ChatTypes()) {
+            const std::string key(type.identifier);
+            const BotJson* lines = Member(json, path, key);
+            if (!lines) continue;
+            if (!lines->is_array() || lines->size() != kChatResponses) {
+                refusals.push_back(KeyRefusal(Join(path, key), "expected an array of 10 texts"));
+                continue;
+            }
+            for (int response = 0; response < kChatResponses; ++response) {
+                StoreText((*lines)[response], Join(path, key) + "[" + std::to_string(response) + "]",
+                          ChatLine(block, type.number, response), kChatLineSize);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+BotJson BotToJson(const BotRecord& bot) {
+    BotJson json = BotJson::object();
+    for (const HeaderTextField& field : HeaderTextFields()) {
+        json[std::string(field.name)] = Latin1ToUtf8(HeaderText(bot, field));
+    }
+    BotJson skills = BotJson::object();
+    for (int block = 0; block < kSkillLevels; ++block) skills[SkillKey(block)] = SkillToJson(bot.skills[block]);
+    json[kSkillsKey] = std::move(skills);
+    return json;
+}
+
+std::vector<std::string> BotFromJson(const BotJson& json, BotRecord& bot) {
+    // Built in a zeroed record of its own, so that a refused document changes
+    // nothing and an accepted one leaves no stray bytes behind its texts.
+    auto imported = std::make_unique<BotRecord>();
+    JsonImport import;
+    import.Bot(json, *imported);
+    if (import.refusals.empty()) bot = *imported;
+    return std::move(import.refusals);
+}
+
+}  // namespace zelk::cli

@@ -1,0 +1,94 @@
+#include "cli/bot_keys.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <system_error>
+
+#include "cli/key_refusal.h"
+#include "cli/record_texts.h"
+#include "core/chat_types.h"
+#include "core/skill_fields.h"
+
+namespace zelk::cli {
+namespace {
+
+constexpr std::string_view kSkillPrefix = "skill";
+constexpr std::string_view kChatPrefix = "chat.";
+
+std::string SetText(char* field, std::size_t width, std::string_view key, std::string_view value) {
+    const std::string reason = StoreUtf8Text(field, width, value);
+    return reason.empty() ? std::string() : KeyRefusal(key, reason);
+}
+
+// A decimal integer: an optional minus sign and digits, nothing else.
+struct ParsedInt {
+    std::int32_t value = 0;
+    std::errc error = std::errc{};
+};
+ParsedInt ParseInt(std::string_view text) {
+    ParsedInt parsed;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, parsed.value);
+    parsed.error = error != std::errc{} ? error : stop != end ? std::errc::invalid_argument : std::errc{};
+    return parsed;
+}
+
+std::string SetChatLine(SkillBlock& block, std::string_view key, std::string_view slotKey, std::string_view value) {
+    // slotKey is "TYPE.K".
+    const std::size_t dot = slotKey.rfind('.');
+    if (dot == std::string_view::npos) return KeyRefusal(key, "unknown key");
+    const ChatType* type = FindChatTypeByIdentifier(slotKey.substr(0, dot));
+    if (!type) return KeyRefusal(key, "unknown chat situation");
+    const ParsedInt slot = ParseInt(slotKey.substr(dot + 1));
+    if (slot.error != std::errc{} || slot.value < 1 || slot.value > kChatResponses) {
+        return KeyRefusal(key, "chat slot out of range (1 to 10)");
+    }
+    return SetText(ChatLine(block, type->number, slot.value - 1), kChatLineSize, key, value);
+}
+
+std::string SetSkillKey(SkillBlock& block, std::string_view key, std::string_view fieldKey, std::string_view value) {
+    if (fieldKey.starts_with(kChatPrefix)) {
+        return SetChatLine(block, key, fieldKey.substr(kChatPrefix.size()), value);
+    }
+    if (const SkillIntField* field = FindSkillIntField(fieldKey)) {
+        const ParsedInt parsed = ParseInt(value);
+        if (parsed.error == std::errc::result_out_of_range) return KeyRefusal(key, "number out of 32-bit range");
+        if (parsed.error != std::errc{}) return KeyRefusal(key, "not an integer");
+        field->ref(block) = parsed.value;
+        return {};
+    }
+    for (const BlockTextField& field : BlockTextFields()) {
+        if (fieldKey == field.name) return SetText(field.ref(block), field.width, key, value);
+    }
+    return KeyRefusal(key, "unknown key");
+}
+
+// "skill4.rest": the block of skill 4 and "rest"; nothing when the key does
+// not start that way.
+struct SkillKeyParts {
+    int block;
+    std::string_view fieldKey;
+};
+std::optional<SkillKeyParts> SplitSkillKey(std::string_view key) {
+    if (!key.starts_with(kSkillPrefix)) return std::nullopt;
+    const std::string_view rest = key.substr(kSkillPrefix.size());
+    if (rest.size() < 2 || rest[1] != '.') return std::nullopt;
+    const int block = BlockOfSkillNumber(rest[0] - '0');
+    if (block < 0) return std::nullopt;
+    return SkillKeyParts{block, rest.substr(2)};
+}
+
+}  // namespace
+
+std::string SetBotKey(BotRecord& bot, std::string_view key, std::string_view value) {
+    for (const HeaderTextField& field : HeaderTextFields()) {
+        if (key == field.name) return SetText(field.ref(bot), field.width, key, value);
+    }
+    if (const auto parts = SplitSkillKey(key)) {
+        return SetSkillKey(bot.skills[parts->block], key, parts->fieldKey, value);
+    }
+    return KeyRefusal(key, "unknown key");
+}
+
+}  // namespace zelk::cli

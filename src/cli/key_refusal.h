@@ -1,0 +1,18 @@
+// How zelk-cli refuses a key of the record (a set key or a JSON key): the
+// message always names the key, so the user knows which one to mend.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelk::cli {
+
+inline std::string KeyRefusal(std::string_view key, std::string_view reason) {
+    std::string message = "Key \"";
+    message.append(key);
+    message.append("\": ");
+    message.append(reason);
+    return message;
+}
+
+}  // namespace zelk::cli
