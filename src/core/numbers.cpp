@@ -130,8 +130,10 @@ double TextToDouble(const char* text) {
 }
 
 char* DoubleToText(double value, char* out, int width, bool keepZeros) {
-    bool negative = value < 0;
-    double magnitude = std::isfinite(value) ? std::fabs(value) : 0.0;
+    // NaN and the infinities are written as an unsigned zero.
+    const bool finite = std::isfinite(value);
+    bool negative = finite && value < 0;
+    double magnitude = finite ? std::fabs(value) : 0.0;
     if (magnitude > 2147483647.0) magnitude = 2147483647.0;
     int integerPart = TruncToInt(magnitude);
     int integerDigits = integerPart == 0 ? 0 : DigitCount(integerPart);

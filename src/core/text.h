@@ -139,7 +139,7 @@ double TextToDouble(const char* text);
 // ".500"). Without keepZeros trailing fraction zeros and a bare point go. A
 // zero value is "0", or "0." and zeros up to the width with keepZeros; a
 // negative value whose digits are all zero keeps its sign with keepZeros
-// ("-.000") and is "0" without. NaN and infinities are written as 0; values
+// ("-.000") and is "0" without. NaN and infinities are written as zero; values
 // beyond 2147483647 in magnitude as 2147483647. out holds at least
 // max(width, 11) + 3 bytes. Returns out.
 char* DoubleToText(double value, char* out, int width, bool keepZeros);

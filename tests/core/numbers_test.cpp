@@ -52,7 +52,7 @@ TEST(DoubleToText, ExtremeValuesStayBounded) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(Fixed(nan, 4, false), "0");
     EXPECT_EQ(Fixed(inf, 4, false), "0");
-    EXPECT_EQ(Fixed(-inf, 4, true), "-.000");
+    EXPECT_EQ(Fixed(-inf, 4, true), "0.00");
     EXPECT_EQ(Fixed(1e300, 4, false), "2147483647");
     EXPECT_EQ(Fixed(-1e300, 4, false), "-2147483647");
     EXPECT_EQ(Fixed(1e300, 14, true), "2147483647.000");
