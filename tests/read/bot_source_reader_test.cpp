@@ -111,6 +111,8 @@ struct FailureCase {
     int chatType;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
 class ReadFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReadFailureTest, GivesItsCodeAndLeavesTheBotAlone) {

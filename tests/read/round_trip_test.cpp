@@ -1,0 +1,148 @@
+// What the generation writes reads back to the same bot.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/bot_defaults.h"
+#include "core/chat_types.h"
+#include "core/skill_fields.h"
+#include "generate/create_source.h"
+#include "platform/paths.h"
+#include "read/bot_source_reader.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+
+namespace zelk {
+namespace {
+
+template <std::size_t N>
+void Set(char (&field)[N], std::string_view text) {
+    ASSERT_LT(text.size(), N) << text;
+    std::memcpy(field, text.data(), text.size());
+    field[text.size()] = '\0';
+}
+
+// Every value differs from its default and from the other levels. Chat
+// lines fill each situation from its first response on (the file keeps no
+// gaps); blocks 1 and 2 hold weights and chat lines only when the files are
+// per level, since one set of files carries block 0's alone.
+std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, bool perSkill) {
+    auto bot = std::make_unique<BotRecord>();
+    SetBotDefaults(*bot);
+    Set(bot->name, name);
+    Set(bot->funname, "Bobby the Bot");
+    Set(bot->gender, "Female");
+    Set(bot->model, "sarge");
+    Set(bot->skin, "red");
+    Set(bot->main_file, mainFile);
+    for (int block = 0; block < kSkillLevels; ++block) {
+        SkillBlock& level = bot->skills[block];
+        const bool written = perSkill || block == 0;
+        int i = 0;
+        for (const SkillIntField& field : SkillIntFields()) {
+            ++i;
+            if (field.group == FieldGroup::Characteristic || written) field.ref(level) = 1000 * block + 37 * i;
+        }
+        Set(level.chat.chat_name, "chatty" + std::to_string(SkillNumberOfBlock(block)));
+        if (!written) continue;
+        for (const ChatType& type : ChatTypes()) {
+            int count = (type.number + block) % (kChatResponses + 1);
+            for (int r = 0; r < count; ++r) {
+                Set(level.chat.chat_lines[type.number][r],
+                    "say " + std::to_string(block) + " " + std::to_string(type.number) + " " + std::to_string(r));
+            }
+        }
+        auto& lines = level.chat.chat_lines;
+        Set(lines[0][0], "He said \"gg\" in C:\\temp, 100% sure");
+        Set(lines[26][0], std::string(77, 'x'));
+    }
+    return bot;
+}
+
+// Chat lines typed with placeholders come back in the game's variable syntax.
+struct Placeholder {
+    int type;
+    const char* typed;
+    const char* readBack;
+};
+const Placeholder kPlaceholders[] = {
+    {0, "Hi #RANDOM_PLAYER#, I am #BOT_NAME#", "Hi \", 1, \", I am \", 0, \""},
+    {15, "#KILLER_NAME# got lucky", "\", 0, \" got lucky"},
+};
+
+void ExpectSameBot(const BotRecord& read, const BotRecord& written) {
+    EXPECT_STREQ(read.name, written.name);
+    EXPECT_STREQ(read.funname, written.funname);
+    EXPECT_STREQ(read.gender, written.gender);
+    EXPECT_STREQ(read.model, written.model);
+    EXPECT_STREQ(read.skin, written.skin);
+    EXPECT_STREQ(read.main_file, written.main_file);
+    for (int block = 0; block < kSkillLevels; ++block) {
+        SCOPED_TRACE("block " + std::to_string(block));
+        const SkillBlock& a = read.skills[block];
+        const SkillBlock& b = written.skills[block];
+        for (const SkillIntField& field : SkillIntFields()) {
+            EXPECT_EQ(FieldValue(a, field), FieldValue(b, field)) << field.name;
+        }
+        EXPECT_STREQ(a.items.item_file, b.items.item_file);
+        EXPECT_STREQ(a.weapons.weapon_file, b.weapons.weapon_file);
+        EXPECT_STREQ(a.chat.chat_file, b.chat.chat_file);
+        EXPECT_STREQ(a.chat.chat_name, b.chat.chat_name);
+        for (int type = 0; type < kChatTypeCount; ++type) {
+            for (int r = 0; r < kChatResponses; ++r) {
+                EXPECT_STREQ(a.chat.chat_lines[type][r], b.chat.chat_lines[type][r]) << type << " " << r;
+            }
+        }
+    }
+}
+
+struct RoundTrip {
+    const char* label;
+    const char* name;
+    const char* stem;  // the cleaned name: the bot's folder and its .bot file
+    bool perSkill;
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* out) { *out << c.label; }
+
+class RoundTripTest : public ::testing::TestWithParam<RoundTrip> {};
+
+TEST_P(RoundTripTest, GeneratedFilesReadBackToTheSameBot) {
+    const RoundTrip& c = GetParam();
+    test::TempDir dir;
+    const std::string stem = c.stem;
+    auto bot = RoundTripBot(c.name, (stem + "_c.c").c_str(), c.perSkill);
+    // A name of the user's own that fits its field stays.
+    if (c.perSkill) Set(bot->skills[1].items.item_file, "bots/own_items.c");
+    auto expected = std::make_unique<BotRecord>();
+    CopyBotRecord(*expected, *bot);
+    for (const Placeholder& p : kPlaceholders) {
+        Set(bot->skills[0].chat.chat_lines[p.type][0], p.typed);
+        Set(expected->skills[0].chat.chat_lines[p.type][0], p.readBack);
+    }
+
+    AppSettings settings{};
+    SetSettingsDefaults(settings);
+    Set(settings.BaseDir, dir.str() + kPathSep);
+    settings.TabSkill = c.perSkill;
+    test::ScriptedPrompter prompter;
+    ASSERT_TRUE(CreateSource(*bot, settings, prompter)) << testing::PrintToString(prompter.MessageTexts());
+
+    auto read = std::make_unique<BotRecord>();
+    ASSERT_EQ(ReadBotSource(*read, dir.file(stem + "/scripts/" + stem + ".bot")), kSourceRead);
+    ExpectSameBot(*read, *expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RoundTripTest,
+    ::testing::Values(RoundTrip{"PerSkill", "Mr Bot", "mrbot", true}, RoundTrip{"OneSetForAllLevels", "Mr Bot", "mrbot", false},
+                      // Derived names longer than their fields: bots/abcdefghijklmnopq_w4.c
+                      RoundTrip{"LongNamesPerSkill", "Abcdefghijklmnopq", "abcdefghijklmnopq", true},
+                      RoundTrip{"LongNamesOneSet", "Abcdefghijklmnopq", "abcdefghijklmnopq", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace zelk
