@@ -33,6 +33,16 @@ int TextToIntOf(const char* text, int count) {
     return static_cast<int>(sum);  // modular since C++20
 }
 
+// TextToIntOf summed in double precision: the same value for every text whose
+// value fits 32 bits, and still the right one for the longer fractions of a
+// decimal text ("0.2500000000") that would wrap in 32 bits.
+double PlaceValueOf(const char* text, int count) {
+    bool negative = count > 0 && text[0] == '-';
+    double sum = 0.0;
+    for (int i = negative ? 1 : 0; i < count; ++i) sum = sum * 10.0 + (static_cast<signed char>(text[i]) - '0');
+    return negative ? -sum : sum;
+}
+
 std::int64_t Power10(int exponent) {
     std::int64_t power = 1;
     for (int i = 0; i < exponent; ++i) power *= 10;
@@ -120,11 +130,11 @@ double TextToDouble(const char* text) {
     int rest = negative ? length - 1 : length;
     int integerLength = 0;
     while (integerLength < rest && integerPart[integerLength] != '.') ++integerLength;
-    double value = TextToIntOf(integerPart, integerLength);
+    double value = PlaceValueOf(integerPart, integerLength);
     if (integerLength < rest) {
         const char* fraction = integerPart + integerLength + 1;
         int fractionLength = rest - integerLength - 1;
-        value += TextToIntOf(fraction, fractionLength) / std::pow(10.0, fractionLength);
+        value += PlaceValueOf(fraction, fractionLength) / std::pow(10.0, fractionLength);
     }
     return negative ? -value : value;
 }

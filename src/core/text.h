@@ -130,7 +130,9 @@ char* IntToText(int value, char* out);
 int TextToInt(const char* text);
 
 // An optional '-', digits, and optionally '.' and more digits: the integer
-// part and the fraction (each through TextToInt) / 10^(its length).
+// part and the fraction / 10^(its length), each read as TextToInt reads but
+// summed in double precision, so "0.2500000000" is 0.25 and not a wrapped
+// 32-bit value.
 double TextToDouble(const char* text);
 
 // Fixed-point text of width characters (not counting a minus sign): the

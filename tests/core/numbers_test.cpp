@@ -69,6 +69,8 @@ TEST(TextToDouble, SignIntegerAndFraction) {
     const Case cases[] = {
         {"-0.25", -0.25}, {"3", 3.0}, {"5", 5.0}, {".5", 0.5}, {"1.05", 1.05},
         {"-1.5", -1.5},   {"", 0.0},  {"0.", 0.0}, {"12.500", 12.5},
+        {"1a", 59.0},  // read as TextToInt reads
+        {"0.2500000000", 0.25}, {"5000000000", 5e9},  // beyond 32 bits, no wrap
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.expected) << c.text;
 }
