@@ -24,9 +24,9 @@ bool IsNameBreaker(char ch) { return ch != '\0' && std::strchr(kNameBreakers, ch
 int CopyBounded(char* dest, int at, const char* source, int room) {
     int i = at;
     int j = 0;
-    while (source[j] != '\0') {
-        if (i >= kTextCeiling) return -1;
-        if (i >= room) break;
+    while (true) {
+        if (i >= kTextCeiling) return -1;  // before looking past the ceiling
+        if (source[j] == '\0' || i >= room) break;
         dest[i++] = source[j++];
     }
     dest[i] = '\0';

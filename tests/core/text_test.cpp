@@ -62,6 +62,13 @@ TEST(TextCopy, LimitsAndCodes) {
     EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), kTextCeilingReached);
     EXPECT_EQ(target[kTextCeiling - 1], 'z');
     EXPECT_EQ(target[kTextCeiling], '#');  // no terminator, nothing past the ceiling
+
+    huge[kTextCeiling - 1] = '\0';  // the longest text there is
+    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), kTextOk);
+    EXPECT_EQ(TextLength(target.data()), kTextCeiling - 1);
+    huge[kTextCeiling - 1] = 'z';
+    huge[kTextCeiling] = '\0';  // one more: its end lies past the ceiling
+    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), kTextCeilingReached);
 }
 
 TEST(TextAppend, LimitsAndCodes) {
