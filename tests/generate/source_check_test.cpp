@@ -1,0 +1,113 @@
+// Values the game cannot read stop Create source before any folder or file
+// is made; what is not written is not checked.
+#include <gtest/gtest.h>
+
+#include "generate/create_source.h"
+#include "generate/generate_support.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CheckCase {
+    const char* what;
+    bool perSkill;
+    void (*change)(BotRecord&);
+    const char* message;  // nullptr: generation goes ahead
+};
+
+const CheckCase kChecks[] = {
+    {"quote in name", false, [](BotRecord& b) { SetText(b.name, "Sgt \"Rock\""); },
+     "Source not created, name holds a double quote"},
+    {"quote in fun name", false, [](BotRecord& b) { SetText(b.funname, "the \"rock\""); },
+     "Source not created, fun name holds a double quote"},
+    {"quote in gender", false, [](BotRecord& b) { SetText(b.gender, "M\""); },
+     "Source not created, gender holds a double quote"},
+    {"quote in a chat name", false, [](BotRecord& b) { SetText(b.skills[1].chat.chat_name, "ro\"cky"); },
+     "Source not created, chat name of skill 4 holds a double quote"},
+    {"quote in an item file", false, [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots/\"i"); },
+     "Source not created, item file of skill 1 holds a double quote"},
+    {"quote in a weapon file per skill", true,
+     [](BotRecord& b) { SetText(b.skills[2].weapons.weapon_file, "w\".c"); },
+     "Source not created, weapon file of skill 5 holds a double quote"},
+    {"quote in a chat file", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_file, "t\""); },
+     "Source not created, chat file of skill 1 holds a double quote"},
+    {"quote in the main file that names the others", false, [](BotRecord& b) { SetText(b.main_file, "te\"ster_c.c"); },
+     "Source not created, main file holds a double quote"},
+    {"negative characteristic", false, [](BotRecord& b) { b.skills[1].attack_skill = -1; },
+     "Source not created, attack skill of skill 4 is negative"},
+    {"negative reaction time", false, [](BotRecord& b) { b.skills[2].reactiontime = -5; },
+     "Source not created, reactiontime of skill 5 is negative"},
+    {"negative weapon weight", false, [](BotRecord& b) { b.skills[0].weapons.ww_shotgun = -1; },
+     "Source not created, ww shotgun of skill 1 is negative"},
+    {"negative item weight per skill", true, [](BotRecord& b) { b.skills[1].items.pw_quad = -400; },
+     "Source not created, pw quad of skill 4 is negative"},
+    // Without per-skill files only block 0's weights and file names are written.
+    {"negative weight of an unwritten level", false, [](BotRecord& b) { b.skills[1].items.pw_quad = -400; }, nullptr},
+    {"quote in an unwritten weapon file", false, [](BotRecord& b) { SetText(b.skills[2].weapons.weapon_file, "w\""); },
+     nullptr},
+    {"quote in a main file that names nothing", false,
+     [](BotRecord& b) {
+         SetText(b.main_file, "te\"ster_c.c");
+         SetText(b.skills[0].items.item_file, "i.c");
+         SetText(b.skills[0].weapons.weapon_file, "w.c");
+         SetText(b.skills[0].chat.chat_file, "t.c");
+     },
+     nullptr},
+};
+
+TEST_F(GenerationTest, UnreadableValuesStopBeforeAnythingIsMade) {
+    for (const CheckCase& c : kChecks) {
+        SCOPED_TRACE(c.what);
+        TempDir base;
+        auto bot = TesterBot();
+        c.change(*bot);
+        AppSettings settings = SettingsWithBase(base.str());
+        settings.TabSkill = c.perSkill;
+        ScriptedPrompter prompter;
+
+        const bool created = CreateSource(*bot, settings, prompter);
+        if (c.message != nullptr) {
+            EXPECT_FALSE(created);
+            EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{c.message});
+            EXPECT_TRUE(fs::is_empty(base.path()));
+        } else {
+            EXPECT_TRUE(created) << ::testing::PrintToString(prompter.MessageTexts());
+        }
+    }
+}
+
+// Names and file fields hold any character but the double quote, and the
+// files carry them exactly as typed.
+TEST_F(GenerationTest, EveryOtherCharacterIsWrittenAsTyped) {
+    std::string printable;
+    for (char ch = ' '; ch <= '~'; ++ch) {
+        if (ch != '"') printable += ch;
+    }
+    TempDir base;
+    auto bot = TesterBot();
+    SetText(bot->name, "T\\%s#{}\t$?~\xe9");
+    SetText(bot->funname, printable.substr(0, kFunNameSize - 1));
+    SetText(bot->skills[0].chat.chat_name, "%n\\#'{");
+    AppSettings settings = SettingsWithBase(base.str());
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(CreateSource(*bot, settings, prompter)) << prompter.MessageTexts().at(0);
+
+    // The cleaned name keeps s$?~, the tab and the accented letter.
+    const fs::path folder = base.path() / "ts\t$?~\xe9";
+    const std::string entry = ReadFileBytes(folder / "scripts" / "ts\t$?~\xe9.bot");
+    EXPECT_NE(entry.find("name\t\t\"T\\%s#{}\t$?~\xe9\"\r\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("funname\t\t\"" + printable.substr(0, kFunNameSize - 1) + "\"\r\n"), std::string::npos);
+    const std::string main = ReadFileBytes(folder / "botfiles/bots/tester_c.c");
+    EXPECT_NE(main.find("\tCHARACTERISTIC_NAME\t\t\t\t\t\t\t\"T\\%s#{}\t$?~\xe9\"\r\n"), std::string::npos);
+    EXPECT_NE(main.find("\tCHARACTERISTIC_CHAT_NAME\t\t\t\t\t\"%n\\#'{\"\r\n"), std::string::npos);
+    const std::string chat = ReadFileBytes(folder / "botfiles/bots/tester_t.c");
+    EXPECT_NE(chat.find("chat \"%n\\#'{\"\r\n"), std::string::npos);
+    EXPECT_NE(chat.find("// Function:\t\tweapon weights for T\\%s#{}\t$?~\xe9\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zelk::test
