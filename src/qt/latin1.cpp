@@ -16,19 +16,15 @@ std::string ToLatin1(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-namespace {
-
-void StoreBounded(const std::string& bytes, char* field, std::size_t size) {
+void CopyBytesToField(const std::string& bytes, char* field, std::size_t size) {
     if (size == 0) return;
     std::size_t length = std::min(bytes.size(), size - 1);
     std::memcpy(field, bytes.data(), length);
     field[length] = '\0';
 }
 
-}  // namespace
-
 void CopyToField(const QString& text, char* field, std::size_t size) {
-    StoreBounded(ToLatin1(text), field, size);
+    CopyBytesToField(ToLatin1(text), field, size);
 }
 
 QString FromLocalPath(const std::string& path) {
@@ -52,7 +48,7 @@ std::string FitLocalPath(const QString& path, std::size_t maxBytes) {
 
 void CopyPathToField(const QString& path, char* field, std::size_t size) {
     if (size == 0) return;
-    StoreBounded(FitLocalPath(path, size - 1), field, size);
+    CopyBytesToField(FitLocalPath(path, size - 1), field, size);
 }
 
 std::string PathForMessage(const char* path) {

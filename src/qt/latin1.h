@@ -33,6 +33,16 @@ void CopyToField(const QString& text, char (&field)[N]) {
     CopyToField(text, field, N);
 }
 
+// The bytes of a field up to its terminator (or its whole width).
+template <std::size_t N>
+std::string FieldBytes(const char (&field)[N]) {
+    const void* end = std::memchr(field, '\0', N);
+    return std::string(field, end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : N);
+}
+
+// Stores bytes as they are, cut to size - 1 and terminated.
+void CopyBytesToField(const std::string& bytes, char* field, std::size_t size);
+
 // File-system paths in the local 8-bit encoding.
 QString FromLocalPath(const std::string& path);
 std::string ToLocalPath(const QString& path);

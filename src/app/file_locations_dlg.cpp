@@ -1,0 +1,153 @@
+#include "app/file_locations_dlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "app/dialog_parts.h"
+#include "app/proposed_names.h"
+#include "qt/control_id.h"
+#include "qt/field_limits.h"
+#include "qt/latin1.h"
+
+namespace zelk {
+
+namespace {
+
+QLabel* CentredLabel(int id, const QString& text, QWidget* parent) {
+    auto* label = WithId(new QLabel(text, parent), id);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+}  // namespace
+
+CFileLocationsDlg::CFileLocationsDlg(BotRecord& bot, AppSettings& settings, Prompter& prompter, QWidget* parent)
+    : OpeningDialog(parent),
+      m_bot(bot),
+      m_settings(settings),
+      m_prompter(prompter),
+      m_work(std::make_unique<BotRecord>()),
+      m_listLevel(MakeLevelList(this)),
+      m_editWeaponFile(WithId(new QLineEdit(this), kIdWeaponFile)),
+      m_editChatFile(WithId(new QLineEdit(this), kIdChatFile)),
+      m_editItemFile(WithId(new QLineEdit(this), kIdItemFile)),
+      m_buttonApplyToAll(MakeButton(kIdApplyToAll, "&Apply to All", this)) {
+    SetUpDialogWindow(*this, "File Locations");
+    for (QLineEdit* edit : {m_editWeaponFile, m_editChatFile, m_editItemFile}) {
+        LimitToField(*edit, kFileFieldSize);
+        edit->setMinimumWidth(200);
+    }
+
+    auto* levelRow = new QHBoxLayout;
+    levelRow->addStretch(1);
+    levelRow->addWidget(WithId(MakeBuddyLabel("Current skill level:", m_listLevel, this), 1001));
+    levelRow->addWidget(m_listLevel);
+    levelRow->addStretch(1);
+
+    auto* group = WithId(new QGroupBox("File Locations", this), 1046);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(CentredLabel(1104, "Weapon Weights File:\n(name_w.c)", group), 0, 0);
+    grid->addWidget(m_editWeaponFile, 0, 1);
+    grid->addWidget(CentredLabel(1125, "Chat File:\n(name_t.c)", group), 1, 0);
+    grid->addWidget(m_editChatFile, 1, 1);
+    grid->addWidget(CentredLabel(1187, "Item Weights File:\n(name_i.c)", group), 2, 0);
+    grid->addWidget(m_editItemFile, 2, 1);
+
+    auto* note = new QLabel("Note: Directories must have a FORWARD slash after them.", this);
+    note->setAlignment(Qt::AlignCenter);
+
+    QPushButton* ok = MakeOkButton(*this, "&OK");
+    connect(ok, &QPushButton::clicked, this, &CFileLocationsDlg::OnOk);
+    auto* buttons = new QGridLayout;
+    buttons->addLayout(CentredRow({ok, MakeCancelButton(*this, "&Cancel")}), 0, 1);
+    buttons->addWidget(m_buttonApplyToAll, 0, 2, Qt::AlignRight);
+    buttons->setColumnStretch(0, 1);
+    buttons->setColumnStretch(2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(levelRow);
+    layout->addWidget(group);
+    layout->addWidget(note);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_listLevel, &QComboBox::activated, this, &CFileLocationsDlg::OnLevelSwitch);
+    connect(m_buttonApplyToAll, &QPushButton::clicked, this, &CFileLocationsDlg::OnApplyToAll);
+}
+
+SkillBlock& CFileLocationsDlg::CurrentBlock() {
+    return m_work->skills[LevelIndexOfSkill(m_settings.CurrentWeightSkill)];
+}
+
+void CFileLocationsDlg::OnOpen() {
+    *m_work = m_bot;
+    FillTexts();
+    m_nSkill = LevelIndexOfSkill(m_settings.CurrentWeightSkill);
+    m_listLevel->setEnabled(m_settings.TabSkill);
+    m_buttonApplyToAll->setVisible(true);
+    ShowValues();
+}
+
+// A file whose skill-1 field is still empty gets a proposed name; once that
+// field is set, every level shows its own field, empty or not.
+void CFileLocationsDlg::FillTexts() {
+    const SkillBlock& first = m_work->skills[0];
+    const SkillBlock& shown = CurrentBlock();
+    auto text = [&](const char* firstField, const char (&shownField)[kFileFieldSize], char kind) {
+        if (firstField[0] != '\0') return FromField(shownField);
+        std::string ending = DerivedFileEnding(kind, m_settings.TabSkill, m_settings.CurrentWeightSkill);
+        return FromLatin1(ProposedFileLocation(m_work->name, ending, kFileFieldSize));
+    };
+    m_strChatFile = text(first.chat.chat_file, shown.chat.chat_file, 't');
+    m_strWeaponFile = text(first.weapons.weapon_file, shown.weapons.weapon_file, 'w');
+    m_strItemFile = text(first.items.item_file, shown.items.item_file, 'i');
+}
+
+void CFileLocationsDlg::StoreTexts(SkillBlock& block) const {
+    CopyToField(m_strWeaponFile, block.weapons.weapon_file);
+    CopyToField(m_strChatFile, block.chat.chat_file);
+    CopyToField(m_strItemFile, block.items.item_file);
+}
+
+void CFileLocationsDlg::TakeInControls() {
+    m_strWeaponFile = m_editWeaponFile->text();
+    m_strChatFile = m_editChatFile->text();
+    m_strItemFile = m_editItemFile->text();
+    m_nSkill = m_listLevel->currentIndex();
+}
+
+void CFileLocationsDlg::ShowValues() {
+    m_editWeaponFile->setText(m_strWeaponFile);
+    m_editChatFile->setText(m_strChatFile);
+    m_editItemFile->setText(m_strItemFile);
+    m_listLevel->setCurrentIndex(m_nSkill);
+}
+
+void CFileLocationsDlg::OnLevelSwitch(int) {
+    TakeInControls();
+    StoreTexts(CurrentBlock());
+    m_settings.CurrentWeightSkill = SkillOfLevelIndex(m_nSkill);
+    FillTexts();
+    ShowValues();
+}
+
+void CFileLocationsDlg::OnApplyToAll() {
+    if (m_prompter.AskYesNo("Apply these settings to all skill levels?", "Apply to all?")) {
+        TakeInControls();
+        for (SkillBlock& block : m_work->skills) StoreTexts(block);
+        m_prompter.Message("These settings have been applied to all skill levels");
+    } else {
+        m_prompter.Message("Settings NOT applied to all");
+    }
+}
+
+void CFileLocationsDlg::OnOk() {
+    TakeInControls();
+    StoreTexts(CurrentBlock());
+    m_bot = *m_work;
+    accept();
+}
+
+}  // namespace zelk

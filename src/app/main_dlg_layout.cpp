@@ -1,0 +1,144 @@
+// The main window's controls and menu.
+#include <QAction>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "app/about_dlg.h"
+#include "app/app_artwork.h"
+#include "app/editor_table.h"
+#include "app/main_dlg.h"
+#include "qt/control_id.h"
+#include "qt/field_limits.h"
+
+namespace zelk {
+
+namespace {
+
+QTabBar* MakeSkillTabs(int id, QWidget* parent) {
+    auto* tabs = WithId(new QTabBar(parent), id);
+    tabs->setExpanding(false);
+    for (const char* text : {"Skill 1", "Skill 4", "Skill 5"}) tabs->addTab(text);
+    return tabs;
+}
+
+// A row of tabs over a framed column of buttons, like a tab control that
+// frames its buttons; the tabs may be hidden while the buttons stay.
+QWidget* TabbedButtons(QTabBar* tabs, const std::vector<QPushButton*>& buttons, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* frame = new QFrame(box);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(8);
+    for (QPushButton* button : buttons) column->addWidget(button);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tabs, 0, Qt::AlignLeft);
+    layout->addWidget(frame);
+    return box;
+}
+
+}  // namespace
+
+void CMainDlg::BuildControls() {
+    m_tabSkill = MakeSkillTabs(kIdSkillTabs, this);
+    m_tabWeightSkill = MakeSkillTabs(kIdWeightSkillTabs, this);
+    auto* logo = new QLabel(this);
+    logo->setPixmap(LogoPixmap(devicePixelRatioF()));
+
+    auto* mainInfo = WithId(new QPushButton("&Main info file name (name_c.c)", this), kIdMainInfoFile);
+    connect(mainInfo, &QPushButton::clicked, this, &CMainDlg::OnMainInfoFile);
+
+    auto* identity = new QFormLayout;
+    identity->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto addRow = [&](int labelId, const QString& text, QWidget* field) {
+        auto* label = WithId(new QLabel(text, this), labelId);
+        label->setBuddy(field);
+        identity->addRow(label, field);
+    };
+    addRow(1001, "Bot &Name:", m_editName);
+    addRow(1005, "&Fun Name:", m_editFunName);
+    addRow(1003, "Bot &Gender:", m_listGender);
+    LimitToField(*m_editName, m_bot.name);
+    LimitToField(*m_editFunName, m_bot.funname);
+    m_listGender->addItems({"Male", "Female", "It"});
+    for (QWidget* field : {static_cast<QWidget*>(m_editName), static_cast<QWidget*>(m_editFunName),
+                           static_cast<QWidget*>(m_listGender)}) {
+        field->setMinimumWidth(150);
+    }
+
+    std::vector<QPushButton*> weightButtons, skillButtons;
+    for (const EditorButton& row : EditorButtons()) {
+        auto* button = WithId(new QPushButton(row.text, this), row.buttonId);
+        button->setMinimumWidth(170);
+        connect(button, &QPushButton::clicked, this, [this, id = row.buttonId] { OnEditorButton(id); });
+        m_editorButtons[row.buttonId] = button;
+        (row.tabControlId == kIdSkillTabs ? skillButtons : weightButtons).push_back(button);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(logo, 0, Qt::AlignLeft);
+    left->addStretch(1);
+    left->addWidget(mainInfo);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addSpacing(24);
+    top->addLayout(identity);
+
+    auto* editors = new QHBoxLayout;
+    editors->setSpacing(18);
+    editors->addWidget(TabbedButtons(m_tabWeightSkill, weightButtons, this));
+    editors->addWidget(TabbedButtons(m_tabSkill, skillButtons, this));
+
+    // Enter in a box, the gender list or the tabs does nothing: this hidden
+    // default button catches it and has no action.
+    auto* enterCatcher = WithId(new QPushButton(this), kIdEnterCatcher);
+    enterCatcher->setDefault(true);
+    enterCatcher->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(m_menuBar);
+    layout->addLayout(top);
+    layout->addSpacing(12);
+    layout->addLayout(editors);
+    layout->addSpacing(6);
+    layout->addWidget(new QLabel(kCreditLine, this), 0, Qt::AlignLeft);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::AddCommand(QMenu& menu, int id, const QString& text, void (CMainDlg::*command)()) {
+    QAction* action = WithId(menu.addAction(text), id);
+    connect(action, &QAction::triggered, this, command);
+}
+
+void CMainDlg::BuildMenu() {
+    QMenu* file = m_menuBar->addMenu("&File");
+    AddCommand(*file, kCmdSaveBot, "&Save Bot", &CMainDlg::OnSaveBot);
+    AddCommand(*file, kCmdLoadBot, "&Load Bot", &CMainDlg::OnLoadBot);
+    AddCommand(*file, kCmdNewBot, "&New Bot", &CMainDlg::OnNewBot);
+    file->addSeparator();
+    AddCommand(*file, kCmdCreateSource, "&Create Vorn source", &CMainDlg::OnCreateSource);
+    AddCommand(*file, kCmdReadSource, "&Read Vorn Source", &CMainDlg::OnReadSource);
+    file->addSeparator();
+    AddCommand(*file, kCmdExit, "E&xit", &CMainDlg::OnExitCommand);
+
+    QMenu* settings = m_menuBar->addMenu("&Settings");
+    AddCommand(*settings, kCmdModelDir, "Base &Model Dir", &CMainDlg::OnModelDir);
+    AddCommand(*settings, kCmdZelkDir, ".zlk &Dir", &CMainDlg::OnZelkDir);
+    AddCommand(*settings, kCmdGeneralSettings, "&General Settings", &CMainDlg::OnGeneralSettings);
+    AddCommand(*settings, kCmdFileLocations, "&File Locations", &CMainDlg::OnFileLocations);
+    AddCommand(*settings, kCmdModelName, "Model &Name", &CMainDlg::OnModelName);
+    AddCommand(*settings, kCmdMakeDefaultBot, "Make Default &Bot", &CMainDlg::OnMakeDefaultBot);
+
+    QMenu* help = m_menuBar->addMenu("&Help");
+    AddCommand(*help, kCmdAbout, "&About", &CMainDlg::OnAbout);
+}
+
+}  // namespace zelk
