@@ -1,0 +1,118 @@
+// zelk-cli generate: settings from zelk.ini in the current folder, options
+// over them, the editor's texts on stdout or stderr and the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "core/project_file.h"
+#include "generate/generate_support.h"
+#include "settings/settings_file.h"
+#include "support/temp_dir.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs zelk-cli in the folder (paths without quotes or blanks, as TempDir makes them).
+Outcome RunCli(const TempDir& folder, const std::string& args) {
+    const std::string command = "cd '" + folder.str() + "' && '" + ZELK_CLI_PATH + "' " + args +
+                                " >cli.out 2>cli.err </dev/null";
+    const int raw = std::system(command.c_str());
+    Outcome outcome;
+    if (raw != -1 && WIFEXITED(raw)) outcome.status = WEXITSTATUS(raw);
+    outcome.out = ReadFileBytes(folder.path() / "cli.out");
+    outcome.err = ReadFileBytes(folder.path() / "cli.err");
+    fs::remove(folder.path() / "cli.out");
+    fs::remove(folder.path() / "cli.err");
+    return outcome;
+}
+
+class CliGenerateTest : public GenerationTest {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        bot_ = TesterBot();
+        SaveBot();
+    }
+    void SaveBot() { ASSERT_EQ(WriteProjectFile(*bot_, work_.file("tester.zlk")), kProjectFileOk); }
+
+    TempDir work_;  // the current folder of the tool
+    std::unique_ptr<BotRecord> bot_;
+};
+
+TEST_F(CliGenerateTest, DefaultTesterIntoABaseFolder) {
+    TempDir base;
+    const Outcome result = RunCli(work_, "generate tester.zlk --base " + base.str());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Sourced created succesfully in\n" + base.str() +
+                              "/tester/\nIf your model files are NOT named:\ttester\nthen make sure you change the "
+                              "name of the model in the .bot file\n");
+    EXPECT_EQ(result.err, "");
+    const auto expected = ReadTree(fs::path(ZELK_FIXTURES) / "generate/tester_default/expected");
+    EXPECT_EQ(ReadTree(base.path()), expected);
+}
+
+TEST_F(CliGenerateTest, SettingsFileAndOptionsOverIt) {
+    TempDir base;
+    AppSettings settings = SettingsWithBase(base.file("fromini"));
+    settings.TabSkill = true;
+    settings.UseBotFold = false;
+    ASSERT_EQ(WriteSettingsFile(settings, work_.file("zelk.ini")), 0);
+    const std::string ini = ReadFileBytes(work_.file("zelk.ini"));
+
+    Outcome result = RunCli(work_, "generate tester.zlk");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::exists(base.path() / "fromini/botfiles/bots/tester_w4.c"));
+    EXPECT_TRUE(fs::exists(base.path() / "fromini/scripts/tester.bot"));
+
+    fs::create_directories(base.path() / "fromoptions/mine/bots");  // no folder is made without build folders
+    result = RunCli(work_, "generate tester.zlk --base " + base.file("fromoptions") +
+                               " --no-per-skill --use-bot-folder --bot-folder mine --no-build-folders");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(fs::exists(base.path() / "fromoptions/mine/tester_c.c"));
+    EXPECT_TRUE(fs::exists(base.path() / "fromoptions/mine/bots/tester_w.c"));
+    EXPECT_TRUE(fs::exists(base.path() / "fromoptions/tester.bot"));
+
+    EXPECT_EQ(ReadFileBytes(work_.file("zelk.ini")), ini);  // the tool never writes it
+}
+
+TEST_F(CliGenerateTest, FailuresGoToStderr) {
+    bot_->name[0] = '\0';
+    SaveBot();
+    TempDir base;
+    Outcome result = RunCli(work_, "generate tester.zlk --base " + base.str());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "You need a name for this Bot\n");
+
+    EXPECT_TRUE(ReadTree(base.path()).empty());
+
+    result = RunCli(work_, "generate missing.zlk --base " + base.str());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err, "");
+    EXPECT_TRUE(ReadTree(base.path()).empty());
+}
+
+TEST_F(CliGenerateTest, BadUsageExitsTwo) {
+    const std::string tooLong(kBaseDirSize, 'b');
+    for (const std::string& args : {std::string("generate tester.zlk --per-skill --no-per-skill"),
+                                    "generate tester.zlk --base /" + tooLong,
+                                    "generate tester.zlk --bot-folder " + std::string(kBotFoldSize, 'f'),
+                                    std::string("generate")}) {
+        const Outcome result = RunCli(work_, args);
+        EXPECT_EQ(result.status, 2) << args;
+        EXPECT_NE(result.err, "") << args;
+    }
+}
+
+}  // namespace
+}  // namespace zelk::test
