@@ -14,8 +14,15 @@ build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 
-run: build
-	@$(RELEASE)/src/cli/zelk-cli --help
+run: demo
+
+# The example bot imported and its game files generated into build/demo.
+DEMO := build/demo
+demo: build
+	rm -rf $(DEMO) && mkdir -p $(DEMO)
+	$(RELEASE)/src/cli/zelk-cli import examples/ravager.json -o $(DEMO)/ravager.zlk
+	cd $(DEMO) && $(CURDIR)/$(RELEASE)/src/cli/zelk-cli generate ravager.zlk --base $(CURDIR)/$(DEMO)
+	@echo "Written below $(DEMO):" && cd $(DEMO) && find . -type f ! -name ravager.zlk | sort
 
 test: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON
