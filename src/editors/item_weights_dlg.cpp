@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "qt/control_id.h"
+
 namespace zelk {
 namespace {
 
@@ -58,7 +60,7 @@ CItemWeightsDlg::CItemWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRun
     auto* row = new QHBoxLayout;
     for (const Wiring& wiring : wirings) {
         auto* button = new QPushButton(QString::fromLatin1(wiring.button->text), this);
-        button->setObjectName(QString::number(wiring.button->id));
+        button->setObjectName(IdName(wiring.button->id));
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, wiring] {
             RunSubDialog(*wiring.dialog, wiring.button->changed, wiring.button->notChanged);

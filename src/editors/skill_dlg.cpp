@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "qt/control_id.h"
+
 namespace zelk {
 namespace {
 
@@ -29,7 +31,7 @@ CSkillDlg::CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent),
       m_dlgWeaponAim(bot, settings, runner, prompter, this) {
     auto* button = new QPushButton(QStringLiteral("&Weapon Specific Aim/Skill"), this);
-    button->setObjectName(QString::number(kIdWeaponSpecific));
+    button->setObjectName(IdName(kIdWeaponSpecific));
     AddToColumn(0, 1, button);
     connect(button, &QPushButton::clicked, this, [this] {
         RunSubDialog(m_dlgWeaponAim, "Weapon Specific Aim Accuracy/Skill settings changed",

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "core/text.h"
+#include "qt/control_id.h"
+#include "qt/field_limits.h"
 #include "qt/latin1.h"
 
 namespace zelk {
@@ -41,10 +43,10 @@ CChatSettingsDlg::CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalR
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent) {
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Chat name:"), this);
-    label->setObjectName(QString::number(kIdChatNameLabel));
+    label->setObjectName(IdName(kIdChatNameLabel));
     m_chatNameBox = new QLineEdit(this);
-    m_chatNameBox->setObjectName(QString::number(kIdChatName));
-    m_chatNameBox->setMaxLength(kFileFieldSize - 1);  // what chat_name holds
+    m_chatNameBox->setObjectName(IdName(kIdChatName));
+    LimitToField(*m_chatNameBox, kFileFieldSize);  // what chat_name holds
     m_chatNameBox->setMinimumWidth(m_chatNameBox->fontMetrics().horizontalAdvance(QString(12, QLatin1Char('m'))));
     label->setBuddy(m_chatNameBox);
     row->addWidget(label);

@@ -14,6 +14,7 @@
 
 #include "editors/slider_control.h"
 #include "editors/slider_dlg.h"
+#include "qt/control_id.h"
 
 namespace zelk {
 namespace {
@@ -24,8 +25,6 @@ constexpr const char* kLevelNames[kSkillLevels] = {"Beginning Skill Levels", "Ha
 // Grid columns of a group: label, slider, edit box; a gap; the same again.
 constexpr int kColumnsPerSide = 3;
 constexpr int kRightSideStart = kColumnsPerSide + 1;
-
-QString IdName(int id) { return QString::number(id); }
 
 QLineEdit* MakeEditBox(const SliderBinding& row, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
