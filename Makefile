@@ -14,7 +14,23 @@ build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELK_TESTS=OFF
 	cmake --build $(RELEASE) -j $(JOBS)
 
-run: demo
+# The editor runs in build/run, where it keeps its zelk.ini and defbot.ini.
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  mkdir -p build/run && cd build/run && exec $(CURDIR)/$(RELEASE)/src/app/zelk; \
+	else \
+	  echo "zelk: no display (neither DISPLAY nor WAYLAND_DISPLAY is set), running the example-bot demo instead"; \
+	  $(MAKE) --no-print-directory demo; \
+	fi
+
+# Every window of the editor as a PNG file in build/screenshots.
+screenshots: build
+	rm -rf build/screenshots
+	QT_QPA_PLATFORM=offscreen $(RELEASE)/src/app/screenshots/zelk-screenshots build/screenshots
+
+# zelk, zelk-cli, the icon and the desktop file; PREFIX=/usr/local unless given.
+install: build
+	cmake --install $(RELEASE) $(if $(PREFIX),--prefix $(PREFIX))
 
 # The example bot imported and its game files generated into build/demo.
 DEMO := build/demo

@@ -20,6 +20,10 @@ namespace {
 QTabBar* MakeSkillTabs(int id, QWidget* parent) {
     auto* tabs = WithId(new QTabBar(parent), id);
     tabs->setExpanding(false);
+    // Hidden tabs keep their place, so both button frames stay level.
+    QSizePolicy policy = tabs->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    tabs->setSizePolicy(policy);
     for (const char* text : {"Skill 1", "Skill 4", "Skill 5"}) tabs->addTab(text);
     return tabs;
 }
@@ -51,6 +55,8 @@ void CMainDlg::BuildControls() {
     logo->setPixmap(LogoPixmap(devicePixelRatioF()));
 
     auto* mainInfo = WithId(new QPushButton("&Main info file name (name_c.c)", this), kIdMainInfoFile);
+    // Room for the whole text: some styles' size hint leaves the last letter out.
+    mainInfo->setMinimumWidth(mainInfo->fontMetrics().horizontalAdvance("Main info file name (name_c.c)") + 24);
     connect(mainInfo, &QPushButton::clicked, this, &CMainDlg::OnMainInfoFile);
 
     auto* identity = new QFormLayout;
