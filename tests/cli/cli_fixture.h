@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,30 @@ inline std::string RecordBytes(const BotRecord& bot) {
     std::string bytes(sizeof bot, '\0');
     std::memcpy(bytes.data(), &bot, sizeof bot);
     return bytes;
+}
+
+// A short label of command-line arguments for the names of parameterised
+// tests: printable ASCII only (other bytes as %XX), long ones cut.
+inline std::string ArgsLabel(const std::vector<std::string>& args) {
+    std::string label;
+    for (const std::string& arg : args) {
+        if (!label.empty()) label += ' ';
+        for (std::size_t i = 0; i < arg.size(); ++i) {
+            if (i == 40 && arg.size() > 44) {
+                label += "...";
+                break;
+            }
+            const auto byte = static_cast<unsigned char>(arg[i]);
+            if (byte > 0x20 && byte < 0x7F && byte != '"' && byte != '\\' && byte != ';' && byte != '%') {
+                label += static_cast<char>(byte);
+            } else {
+                char escaped[4];
+                std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+                label += escaped;
+            }
+        }
+    }
+    return label;
 }
 
 class CliTest : public testing::Test {

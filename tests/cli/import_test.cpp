@@ -110,7 +110,7 @@ TEST_P(ImportRefusalTest, NamesTheKeyAndWritesNothing) {
     EXPECT_FALSE(Exists("fresh.zlk"));
 }
 
-std::string ImportRefusalName(const testing::TestParamInfo<ImportRefusal>& info) { return info.param.what; }
+void PrintTo(const ImportRefusal& refusal, std::ostream* out) { *out << refusal.what; }
 
 INSTANTIATE_TEST_SUITE_P(
     Json, ImportRefusalTest,
@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Key \"skills.4.chat_name\": a character above U+00FF cannot be stored"},
         ImportRefusal{"NulCharacter", [](json& j) { j["funname"] = std::string("a\0b", 3); },
                       "Key \"funname\": a NUL character cannot be stored"},
-        ImportRefusal{"NotAnObject", [](json& j) { j = json::array({1, 2}); }, "not an object"}),
-    ImportRefusalName);
+        ImportRefusal{"NotAnObject", [](json& j) { j = json::array({1, 2}); }, "not an object"}));
 
 TEST_F(CliTest, ImportRefusesTextThatIsNotJson) {
     Write("bot.json", "{\"name\": ");

@@ -114,9 +114,7 @@ struct LoadFailure {
     std::string message;
 };
 
-void PrintTo(const LoadFailure& failure, std::ostream* out) {
-    for (const std::string& arg : failure.args) *out << arg << ' ';
-}
+void PrintTo(const LoadFailure& failure, std::ostream* out) { *out << ArgsLabel(failure.args); }
 
 class LoadFailureTest : public CliTest, public testing::WithParamInterface<LoadFailure> {};
 

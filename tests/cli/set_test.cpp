@@ -14,7 +14,7 @@ struct Assignment {
     json expected;
 };
 
-void PrintTo(const Assignment& assignment, std::ostream* out) { *out << assignment.argument; }
+void PrintTo(const Assignment& assignment, std::ostream* out) { *out << ArgsLabel({assignment.argument}); }
 
 class SetTest : public CliTest, public testing::WithParamInterface<Assignment> {};
 
@@ -78,9 +78,7 @@ struct Refusal {
     std::string reason;  // part of the message
 };
 
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-    for (const std::string& assignment : refusal.assignments) *out << assignment << ' ';
-}
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << ArgsLabel(refusal.assignments); }
 
 class SetRefusalTest : public CliTest, public testing::WithParamInterface<Refusal> {};
 

@@ -7,19 +7,25 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-class HelpTest : public CliTest, public testing::WithParamInterface<Args> {};
+struct HelpCall {
+    Args args;
+};
+
+void PrintTo(const HelpCall& call, std::ostream* out) { *out << ArgsLabel(call.args); }
+
+class HelpTest : public CliTest, public testing::WithParamInterface<HelpCall> {};
 
 TEST_P(HelpTest, PrintsUsageOnStdoutAndSucceeds) {
-    const CliResult result = Run(GetParam());
+    const CliResult result = Run(GetParam().args);
     EXPECT_EQ(result.status, 0);
     EXPECT_NE(result.out.find("Usage"), std::string::npos) << result.out;
     EXPECT_EQ(result.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, HelpTest,
-                         testing::Values(Args{"--help"}, Args{"-h"}, Args{"new", "--help"},
-                                         Args{"show", "--help"}, Args{"set", "--help"},
-                                         Args{"import", "-h"}));
+                         testing::Values(HelpCall{{"--help"}}, HelpCall{{"-h"}}, HelpCall{{"new", "--help"}},
+                                         HelpCall{{"show", "--help"}}, HelpCall{{"set", "--help"}},
+                                         HelpCall{{"import", "-h"}}));
 
 TEST_F(CliTest, ToolHelpListsEveryCommand) {
     const CliResult result = Run({"--help"});
@@ -38,10 +44,7 @@ struct BadUsage {
     std::string reason;  // part of the message on stderr
 };
 
-void PrintTo(const BadUsage& usage, std::ostream* out) {
-    *out << "zelk-cli";
-    for (const std::string& arg : usage.args) *out << ' ' << arg;
-}
+void PrintTo(const BadUsage& usage, std::ostream* out) { *out << "zelk-cli " << ArgsLabel(usage.args); }
 
 class BadUsageTest : public CliTest, public testing::WithParamInterface<BadUsage> {};
 
