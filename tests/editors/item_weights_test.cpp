@@ -1,6 +1,8 @@
 // Item Weights and its three sub-dialogs.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "editor_fixture.h"
 #include "editors/item_weights_dlg.h"
 
@@ -113,7 +115,10 @@ TEST_P(ItemWeightsTest, OkInsideSurvivesCancelOutside) {
     EXPECT_TRUE(prompter.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(SubDialogs, ItemWeightsTest, testing::ValuesIn(kSubDialogs));
+INSTANTIATE_TEST_SUITE_P(SubDialogs, ItemWeightsTest, testing::ValuesIn(kSubDialogs),
+                         [](const testing::TestParamInfo<SubDialogCase>& info) {
+                             return std::string(info.param.className).substr(std::string("zelk::").size());
+                         });
 
 TEST_F(EditorTest, ItemWeightsOpensItsDefaults) {
     CItemWeightsDlg items(bot, settings, runner, prompter);

@@ -2,6 +2,8 @@
 // text, leaving the texts typed into other boxes as they are.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "all_dialogs.h"
 #include "editor_fixture.h"
 
@@ -56,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // fs_health opens at 1 and fs_armor at 2: let go without moving.
                     ReleaseCase{"CItemWeightsDlg", "fs_health", -1, false, 0, "0"},
                     ReleaseCase{"CItemWeightsDlg", "fs_armor", -1, false, 0, "0"},
-                    ReleaseCase{"CInitialPowerupWeightsDlg", "pw_quad", 403, false, 405, "405"}));
+                    ReleaseCase{"CInitialPowerupWeightsDlg", "pw_quad", 403, false, 405, "405"}),
+    [](const testing::TestParamInfo<ReleaseCase>& info) {
+        const ReleaseCase& c = info.param;
+        return std::string(c.field) + "_at_" + (c.position < 0 ? "opening" : std::to_string(c.position)) +
+               (c.fineTune ? "_fine" : "_snapped");
+    });
 
 TEST_F(EditorTest, TypingMovesNoSliderAndKeyboardMovesChangeNoText) {
     auto dialog = MakeDialog("CSkillDlg", bot, settings, runner, prompter);
