@@ -164,7 +164,8 @@ void ReadWeights(LineSource& file, FieldGroup group, SkillBlock& skills) {
 // (the opening brace) and its closing brace. Returns false when there are
 // more than ten.
 bool ReadChatType(LineSource& file, const ChatType& type, SkillBlock& skills) {
-    std::string key = "\"" + std::string(type.identifier) + "\"";
+    std::string key(1, '"');
+    key.append(type.identifier).push_back('"');
     file.Rewind();
     int first = FindLine(file, key.c_str(), true, 0, 0);
     if (first < 0) return true;

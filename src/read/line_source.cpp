@@ -40,10 +40,19 @@ void LineSource::AddNumberedLine(std::size_t start, std::size_t end, int result,
 }
 
 long LineSource::NumberedIndexAt(std::size_t position) const {
+    // Lines are mostly read one after the other: try the one after the last
+    // line found before searching.
+    for (std::size_t guess : {lastFound_ + 1, lastFound_}) {
+        if (guess < lines_.size() && lines_[guess].start == position) {
+            lastFound_ = guess;
+            return static_cast<long>(guess);
+        }
+    }
     auto it = std::lower_bound(lines_.begin(), lines_.end(), position,
                                [](const NumberedLine& line, std::size_t value) { return line.start < value; });
     if (it == lines_.end() || it->start != position) return -1;
-    return static_cast<long>(it - lines_.begin());
+    lastFound_ = static_cast<std::size_t>(it - lines_.begin());
+    return static_cast<long>(lastFound_);
 }
 
 const LineSource::NumberedLine* LineSource::NumberedLineAt(std::size_t position) const {

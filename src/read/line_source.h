@@ -65,6 +65,7 @@ private:
     std::vector<NumberedLine> lines_;
     std::string texts_;
     bool complete_ = false;
+    mutable std::size_t lastFound_ = 0;
 };
 
 }  // namespace zelk
