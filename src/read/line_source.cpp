@@ -18,8 +18,12 @@ LineSource::LineSource(std::string_view bytes) {
 std::optional<LineSource> LineSource::FromFile(const std::string& path) {
     std::error_code error;
     // Only regular files: a folder cannot be read, and a device or a pipe
-    // could block or never end.
+    // could block or never end. The game's files are a few kilobytes; a
+    // file of many megabytes is none of them, and its line numbers would
+    // outgrow memory.
     if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
+    auto size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxFileSize) return std::nullopt;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return std::nullopt;
     std::string bytes;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,13 @@ namespace zelk {
 class LineSource {
 public:
     static constexpr int kEnd = -1;
+    static constexpr std::uintmax_t kMaxFileSize = 64u << 20;
 
     explicit LineSource(std::string_view bytes);
 
     // The file's bytes, or nothing when the path names no readable regular
-    // file (a missing file, a folder, a device, a read error).
+    // file (a missing file, a folder, a device, a read error) or one larger
+    // than kMaxFileSize.
     static std::optional<LineSource> FromFile(const std::string& path);
 
     // The next byte (0..255), or kEnd; kEnd leaves the position as it is.

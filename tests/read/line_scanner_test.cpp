@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -222,6 +223,8 @@ TEST(LineSourceTest, OnlyRegularFilesOpen) {
     EXPECT_TRUE(LineSource::FromFile(dir.file("a.txt")).has_value());
     EXPECT_FALSE(LineSource::FromFile(dir.str()).has_value());
     EXPECT_FALSE(LineSource::FromFile(dir.file("missing.txt")).has_value());
+    std::filesystem::resize_file(dir.path() / "a.txt", LineSource::kMaxFileSize + 1);
+    EXPECT_FALSE(LineSource::FromFile(dir.file("a.txt")).has_value());
 }
 
 }  // namespace
