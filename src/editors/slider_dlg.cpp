@@ -12,7 +12,7 @@
 
 namespace zelk {
 
-int LevelIndexOfSkill(std::int32_t skill) {
+int CSliderDlg::LevelIndexOf(std::int32_t skill) {
     int block = BlockOfSkillNumber(skill);
     return block < 0 ? 0 : block;
 }
@@ -39,7 +39,7 @@ std::int32_t& CSliderDlg::SkillVariable() {
 }
 
 SkillBlock& CSliderDlg::BlockOfSkillVariable() {
-    return m_workingCopy.skills[LevelIndexOfSkill(SkillVariable())];
+    return m_workingCopy.skills[LevelIndexOf(SkillVariable())];
 }
 
 void CSliderDlg::OnOpen() {
@@ -47,7 +47,7 @@ void CSliderDlg::OnOpen() {
     bool weights = m_layout.kind == LevelKind::Weight;
     m_applyToAll->setVisible(m_settings.ApplyAll && (!weights || m_settings.TabSkill));
     m_levelList->setEnabled(!weights || m_settings.TabSkill);
-    m_nLevel = LevelIndexOfSkill(SkillVariable());
+    m_nLevel = LevelIndexOf(SkillVariable());
     FillExtras();
     LoadLevel();
     Show();
