@@ -4,6 +4,12 @@
 // (MakeEditor calls Dialog(bot, settings, runner, prompter, parent); an
 // editor made otherwise gets a small function of its own here).
 #include "app/editor_table.h"
+#include "editors/chat_convos_dlg.h"
+#include "editors/item_weights_dlg.h"
+#include "editors/personality_dlg.h"
+#include "editors/skill_dlg.h"
+#include "editors/slider_chat_settings_dlg.h"
+#include "editors/weapon_weights_dlg.h"
 
 namespace zelk {
 
@@ -15,12 +21,12 @@ struct EditorRow {
 };
 
 const EditorRow kEditorFactories[] = {
-    {kIdSkillVariables, nullptr},        // CSkillDlg
-    {kIdChatVariables, nullptr},         // CChatSettingsDlg
-    {kIdPersonalityVariables, nullptr},  // CPersonalityDlg
-    {kIdItemWeights, nullptr},           // CItemWeightsDlg
-    {kIdWeaponWeights, nullptr},         // CWeaponWeightsDlg
-    {kIdChatConvos, nullptr},            // CChatConvosDlg
+    {kIdSkillVariables, &MakeEditor<CSkillDlg>},
+    {kIdChatVariables, &MakeEditor<CChatSettingsDlg>},
+    {kIdPersonalityVariables, &MakeEditor<CPersonalityDlg>},
+    {kIdItemWeights, &MakeEditor<CItemWeightsDlg>},
+    {kIdWeaponWeights, &MakeEditor<CWeaponWeightsDlg>},
+    {kIdChatConvos, &MakeEditor<CChatConvosDlg>},
 };
 
 }  // namespace
