@@ -9,6 +9,13 @@
 #include "app/model_name_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "core/bot_commands.h"
+#include "editors/chat_convos_dlg.h"
+#include "editors/item_weights_dlg.h"
+#include "editors/personality_dlg.h"
+#include "editors/skill_dlg.h"
+#include "editors/slider_chat_settings_dlg.h"
+#include "editors/weapon_aim_dlg.h"
+#include "editors/weapon_weights_dlg.h"
 #include "qt/qt_prompter.h"
 #include "settings/general_settings_dlg.h"
 #include "settings/settings_file.h"
@@ -34,7 +41,44 @@ std::unique_ptr<QWidget> Editor(Context& context) {
     return std::make_unique<Dialog>(context.bot, context.settings, context.runner, context.prompter, nullptr);
 }
 
+// A weight editor with weights per skill level, so that its level list works
+// and Apply to All shows.
+template <typename Dialog>
+std::unique_ptr<QWidget> WeightEditor(Context& context) {
+    context.settings.TabSkill = true;
+    return Editor<Dialog>(context);
+}
+
+// Chat lines per skill level, so that the level list works and Apply to All
+// shows.
+std::unique_ptr<QWidget> ChatConvos(Context& context) {
+    context.settings.TabSkill = true;
+    return Editor<CChatConvosDlg>(context);
+}
+
+// A situation with some lines written and its placeholders offered.
+std::unique_ptr<QWidget> ChatResponses(Context&) {
+    auto dialog = std::make_unique<CChatResponsesDlg>();
+    dialog->SetTitle("Game Exit");
+    CChatResponsesDlg::Responses lines;
+    lines[0] = "Good game, #FIRST_PLACE#";
+    lines[1] = "See you on #LEVEL_NAME#, #RANDOM_PLAYER#";
+    dialog->SetResponses(lines);
+    return dialog;
+}
+
 const Row kRows[] = {
+    {"skill_settings", &Editor<CSkillDlg>},
+    {"weapon_specific_aim", &Editor<CWeaponAimDlg>},
+    {"chat_settings", &Editor<CChatSettingsDlg>},
+    {"personality_settings", &Editor<CPersonalityDlg>},
+    {"weapon_weights", &WeightEditor<CWeaponWeightsDlg>},
+    {"item_weights", &WeightEditor<CItemWeightsDlg>},
+    {"initial_weapon_weights", &WeightEditor<CInitialWeaponWeightsDlg>},
+    {"initial_powerup_weights", &WeightEditor<CInitialPowerupWeightsDlg>},
+    {"collected_weapon_weights", &WeightEditor<CCollectedWeaponWeightsDlg>},
+    {"chat_convos", &ChatConvos},
+    {"chat_responses", &ChatResponses},
     {"main_window", [](Context& c) { return MainWindow(c, false); }},
     {"main_window_both_tabs", [](Context& c) { return MainWindow(c, true); }},
     {"model_directory", [](Context& c) { return std::make_unique<CModelDirDlg>(c.bot, c.settings, c.prompter); }},
