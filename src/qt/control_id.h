@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
+#include <type_traits>
 
 namespace zelk {
 
@@ -15,9 +17,20 @@ T* WithId(T* object, int id) {
     return object;
 }
 
+// The control with this id in the window of `parent`: controls of the
+// dialogs a window owns (windows of their own) are not looked at, so two
+// dialogs may use the same id. Actions are looked for anywhere below.
 template <typename T>
 T* FindById(const QObject& parent, int id) {
-    return parent.findChild<T*>(IdName(id));
+    if constexpr (std::is_base_of_v<QWidget, T>) {
+        const QWidget* window = qobject_cast<const QWidget*>(&parent);
+        for (T* child : parent.findChildren<T*>(IdName(id))) {
+            if (!window || child->window() == window->window()) return child;
+        }
+        return nullptr;
+    } else {
+        return parent.findChild<T*>(IdName(id));
+    }
 }
 
 }  // namespace zelk

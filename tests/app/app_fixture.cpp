@@ -1,0 +1,36 @@
+#include "app_fixture.h"
+
+#include <QTest>
+
+#include "core/bot_commands.h"
+#include "settings/settings_file.h"
+
+namespace zelk::test {
+
+void TypeInto(QLineEdit& edit, const QString& text) {
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, text);
+}
+
+void MainWindowTest::Start(const std::string& cmdLineFile) {
+    window = std::make_unique<CMainDlg>(*bot, settings, runner, prompter);
+    window->m_strStartDir = start.str();
+    window->m_strCmdLineFile = cmdLineFile;
+    window->OnOpen();
+}
+
+void MainWindowTest::Trigger(int command) {
+    QAction* action = FindById<QAction>(*window, command);
+    ASSERT_NE(action, nullptr) << "no command " << command;
+    action->trigger();
+}
+
+void MainWindowTest::WriteSettingsFile(const std::function<void(AppSettings&)>& change) {
+    AppSettings saved{};
+    SetSettingsDefaults(saved);
+    change(saved);
+    ASSERT_EQ(zelk::WriteSettingsFile(saved, StartFolderFile(start.str(), "zelk.ini")), 0);
+}
+
+}  // namespace zelk::test

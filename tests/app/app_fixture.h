@@ -1,0 +1,56 @@
+// A main window started in a temporary start folder, with a scripted
+// prompter and runner.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/main_dlg.h"
+#include "core/app_settings.h"
+#include "core/bot_record.h"
+#include "qt/control_id.h"
+#include "support/gui_scripted_runner.h"
+#include "support/scripted_prompter.h"
+#include "support/temp_dir.h"
+
+namespace zelk::test {
+
+// The user picks an item of a drop-down list.
+inline void PickItem(QComboBox& list, int index) {
+    list.setCurrentIndex(index);
+    emit list.activated(index);
+}
+
+// The user replaces the text of a box by typing.
+void TypeInto(QLineEdit& edit, const QString& text);
+
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void Start(const std::string& cmdLineFile = {});
+
+    // A control of the main window itself (not of a dialog it owns).
+    template <typename T>
+    T* Control(int id) {
+        T* control = FindById<T>(*window, id);
+        EXPECT_NE(control, nullptr) << "no control " << id;
+        return control;
+    }
+    void Trigger(int command);
+    void WriteSettingsFile(const std::function<void(AppSettings&)>& change);
+
+    TempDir start;
+    std::unique_ptr<BotRecord> bot = std::make_unique<BotRecord>();
+    AppSettings settings{};
+    ScriptedPrompter prompter;
+    ScriptedModalRunner runner;
+    std::unique_ptr<CMainDlg> window;
+};
+
+}  // namespace zelk::test
