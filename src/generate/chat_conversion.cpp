@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/text.h"
 
 namespace zelk {
 namespace {
@@ -26,6 +25,19 @@ constexpr Placeholder kPlaceholders[] = {
 
 // The longest text between the quotes of a converted line.
 constexpr std::size_t kMaxQuotedText = kChatLineSize - 3;
+
+// EscapeText with the slot's limit, in one pass: a backslash before every
+// backslash and double quote, and what passes 79 characters dropped.
+std::string Escaped(const char* line) {
+    std::string text;
+    text.reserve(2 * kChatLineSize);
+    for (const char* at = line; *at != '\0'; ++at) {
+        if (*at == '\\' || *at == '"') text += '\\';
+        text += *at;
+    }
+    if (text.size() > kChatLineSize - 1) text.resize(kChatLineSize - 1);
+    return text;
+}
 
 const Placeholder* FindPlaceholder(std::string_view candidate) {
     for (const Placeholder& placeholder : kPlaceholders) {
@@ -75,8 +87,7 @@ std::size_t QuotedLength(const std::string& text) {
 void ConvertChatLine(char (&line)[kChatLineSize]) {
     line[kChatLineSize - 1] = '\0';
     if (line[0] == '\0') return;
-    EscapeText(line, kChatLineSize);
-    std::string text(line);
+    std::string text = Escaped(line);
     ReplacePlaceholders(text);
     const std::size_t length = QuotedLength(text);
     line[0] = '"';
