@@ -102,6 +102,19 @@ TEST_F(CliGenerateTest, FailuresGoToStderr) {
     EXPECT_TRUE(ReadTree(base.path()).empty());
 }
 
+TEST_F(CliGenerateTest, ExampleBotImportsAndGenerates) {
+    TempDir base;
+    const std::string example = std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json";
+    ASSERT_EQ(RunCli(work_, "import '" + example + "' -o ravager.zlk").status, 0);
+    const Outcome result = RunCli(work_, "generate ravager.zlk --base " + base.str());
+    EXPECT_EQ(result.status, 0) << result.err;
+    const auto files = ReadTree(base.path());
+    EXPECT_EQ(files.size(), 5u);
+    const auto entry = files.find("cptravager/scripts/cptravager.bot");
+    ASSERT_NE(entry, files.end());
+    EXPECT_NE(entry->second.find("name\t\t\"Cpt. Ravager\"\r\n"), std::string::npos) << entry->second;
+}
+
 TEST_F(CliGenerateTest, BadUsageExitsTwo) {
     const std::string tooLong(kBaseDirSize, 'b');
     for (const std::string& args : {std::string("generate tester.zlk --per-skill --no-per-skill"),
