@@ -1,5 +1,6 @@
 #include "cli/bot_json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
