@@ -17,6 +17,9 @@
 namespace zelk {
 namespace {
 
+// Wide enough for most of a line's 79 characters; the boxes scroll for more.
+constexpr int kBoxWidthInCharacters = 60;
+
 QPushButton* MakeButton(const char* caption, int id, QWidget* parent) {
     return WithId(new QPushButton(QString::fromLatin1(caption), parent), id);
 }
@@ -38,6 +41,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
         auto* label = WithId(new QLabel(QStringLiteral("Response %1:").arg(response + 1), this),
                              kIdResponseLabels[response]);
         auto* box = WithId(new QLineEdit(this), kIdResponseBoxes[response]);
+        box->setMinimumWidth(box->fontMetrics().averageCharWidth() * kBoxWidthInCharacters);
         box->installEventFilter(this);
         label->setBuddy(box);
         m_responseBoxes[response] = box;
@@ -66,7 +70,6 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     layout->addLayout(grid);
     layout->addLayout(placeholderRow);
     layout->addLayout(buttonRow);
-    resize(520, sizeHint().height());
 }
 
 void CChatResponsesDlg::OnOpen() {
