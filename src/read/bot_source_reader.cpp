@@ -20,7 +20,7 @@ namespace {
 template <std::size_t N>
 void StoreText(char (&field)[N], std::string_view text) {
     std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
+    if (length > 0) std::memcpy(field, text.data(), length);
     field[length] = '\0';
 }
 

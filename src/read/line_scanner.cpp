@@ -95,7 +95,7 @@ int ReadLine(LineSource& file, LineBuffer& line, bool skipComments) {
     std::string_view text;
     int result = ReadLineView(file, line, skipComments, text);
     if (text.data() != line) {
-        std::memcpy(line, text.data(), text.size());
+        if (!text.empty()) std::memcpy(line, text.data(), text.size());
         line[text.size()] = '\0';
     }
     return result;
