@@ -22,11 +22,10 @@ void AppendScaled(std::string& out, std::int32_t stored, Scale scale) {
     char digits[16];
     std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(stored));
     if (stored < 0) out += '-';
-    const int decimals = scale == Scale::Thousandths ? 3 : scale == Scale::Hundredths ? 2 : 0;
-    const std::int64_t divisor = static_cast<std::int64_t>(scale);
+    const std::int64_t divisor = static_cast<std::int64_t>(scale);  // 1, 100 or 1000
     auto end = std::to_chars(digits, digits + sizeof digits, magnitude / divisor).ptr;
     out.append(digits, end);
-    if (decimals == 0) return;
+    if (divisor == 1) return;
     out += '.';
     std::int64_t fraction = magnitude % divisor;
     for (std::int64_t place = divisor / 10; place > 0; place /= 10) {
