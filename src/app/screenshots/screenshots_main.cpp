@@ -51,6 +51,10 @@ bool Render(QWidget& widget, const QString& path) {
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(QuietHandler);
+    QTemporaryDir runtimeDir;
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+        setenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit().constData(), 1);
+    }
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: zelk-screenshots OUTPUT_FOLDER\n");
