@@ -2,7 +2,8 @@
 // files per skill level) against a baseline that writes the same bytes into
 // the same files with one plain write each, and against one that writes them
 // as safely as generation does (a temporary file, synced, renamed over the
-// target), which is where most of generation's time goes.
+// target), which is where the project file's time goes; the game's files are
+// replaced the same way but not synced, since every generation writes them again.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>

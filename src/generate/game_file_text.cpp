@@ -40,8 +40,10 @@ std::string WithDotC(std::string name) {
 }
 
 int WriteGameFile(const std::string& path, std::string_view content, int openFailed, int writeFailed) {
+    // The game's files are written again from the bot at every generation, so
+    // they are replaced atomically but not synced to disk one by one.
     OutputFile file;
-    if (!file.Open(path, OutputFile::Mode::CrLf)) return openFailed;
+    if (!file.Open(path, OutputFile::Mode::CrLf, OutputFile::Durability::Regenerable)) return openFailed;
     file.Write(content);
     return file.Commit() ? kGenerationOk : writeFailed;
 }

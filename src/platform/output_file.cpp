@@ -71,9 +71,10 @@ bool SyncToDisk([[maybe_unused]] std::FILE* file) {
 
 OutputFile::~OutputFile() { Abandon(); }
 
-bool OutputFile::Open(const std::string& path, Mode mode) {
+bool OutputFile::Open(const std::string& path, Mode mode, Durability durability) {
     Abandon();
     mode_ = mode;
+    durability_ = durability;
     failed_ = false;
     target_ = ResolveTarget(path);
     std::error_code error;
@@ -110,7 +111,7 @@ void OutputFile::Write(std::string_view bytes) {
 bool OutputFile::Commit() {
     if (file_ == nullptr) return false;
     bool ok = !failed_ && std::fflush(file_) == 0 && !std::ferror(file_);
-    if (ok && !temporary_.empty()) ok = SyncToDisk(file_);
+    if (ok && !temporary_.empty() && durability_ == Durability::Synced) ok = SyncToDisk(file_);
     if (std::fclose(file_) != 0) ok = false;
     file_ = nullptr;
     if (temporary_.empty()) return ok;

@@ -19,6 +19,11 @@ public:
         CrLf,    // every "\n" is written as "\r\n", on every platform
     };
 
+    enum class Durability {
+        Synced,      // flushed to disk before it replaces the target: the user's own files
+        Regenerable, // not synced: files the program can write again from the project
+    };
+
     OutputFile() = default;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -26,7 +31,7 @@ public:
 
     // False when the file cannot be written: a missing folder, no right to
     // write, an existing target that is read-only, a path too long.
-    bool Open(const std::string& path, Mode mode);
+    bool Open(const std::string& path, Mode mode, Durability durability = Durability::Synced);
 
     // Failures are remembered and reported by Commit.
     void Write(std::string_view bytes);
@@ -44,6 +49,7 @@ private:
     std::string target_;
     std::string temporary_;  // empty when writing the target in place
     Mode mode_ = Mode::Binary;
+    Durability durability_ = Durability::Synced;
     bool failed_ = false;
 };
 
