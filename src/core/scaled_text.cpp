@@ -7,7 +7,7 @@
 // non-digit character may contribute a negative amount), normalised to
 // digits 0..9 with carries, and divided by 10^(fraction length) by dropping
 // the lowest places.
-#include "editors/slider_scaled_text.h"
+#include "core/scaled_text.h"
 
 #include <array>
 #include <cstdint>

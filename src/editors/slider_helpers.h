@@ -1,11 +1,11 @@
-// The four helpers every slider editor shares (TextToScaled lives in
-// slider_scaled_text.h, free of Qt).
+// The four helpers every slider editor shares (TextToScaled, free of Qt,
+// lives in core/scaled_text.h with the other number routines).
 #pragma once
 
 #include <QString>
 
 #include "editors/slider_binding.h"
-#include "editors/slider_scaled_text.h"
+#include "core/scaled_text.h"
 
 class QSlider;
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "editors/slider_scaled_text.h"
+#include "core/scaled_text.h"
 
 namespace zelk {
 namespace {

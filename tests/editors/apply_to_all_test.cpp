@@ -7,7 +7,7 @@
 
 #include "all_dialogs.h"
 #include "editor_fixture.h"
-#include "editors/slider_scaled_text.h"
+#include "core/scaled_text.h"
 
 namespace zelk::test {
 namespace {
