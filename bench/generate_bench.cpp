@@ -1,9 +1,9 @@
 // Generating a full bot (every characteristic set, all 840 chat lines filled,
 // files per skill level) against a baseline that writes the same bytes into
-// the same files with one plain write each, and against one that writes them
-// as safely as generation does (a temporary file, synced, renamed over the
-// target), which is where the project file's time goes; the game's files are
-// replaced the same way but not synced, since every generation writes them again.
+// the same files with one plain write each, and against one that writes each
+// file through a synced temporary file renamed over the target, as the
+// project file is written. The game's files are replaced through a temporary
+// file too, but not synced, since every generation writes them again.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
