@@ -18,76 +18,19 @@
 #include <utility>
 #include <vector>
 
-#include "core/app_settings.h"
-#include "core/bot_defaults.h"
-#include "core/skill_fields.h"
-#include "generate/create_source.h"
-#include "platform/prompter.h"
+#include "bench_bot.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using zelk::BotRecord;
-
-class SilentPrompter : public zelk::Prompter {
-public:
-    void Message(const std::string&, const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> SaveFileName(const zelk::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> OpenFileName(const zelk::FileDialogOptions&) override { return std::nullopt; }
-    std::string BrowseForFolder(const std::string&) override { return {}; }
-};
-
-template <std::size_t N>
-void Store(char (&field)[N], const std::string& text) {
-    std::snprintf(field, N, "%s", text.c_str());
-}
-
-std::unique_ptr<BotRecord> FullBot() {
-    auto bot = std::make_unique<BotRecord>();
-    zelk::SetBotDefaults(*bot);
-    Store(bot->name, "Benchmark Bot");
-    Store(bot->funname, "The one that fills every line");
-    Store(bot->main_file, "benchmarkbot_c.c");
-    // Lines of 79 characters with placeholders, quotes and backslashes.
-    const std::string pattern = "#BOT_NAME# said \"hi\" to #RANDOM_PLAYER# at C:\\maps\\q3dm17 - 100% sure, ";
-    for (int block = 0; block < zelk::kSkillLevels; ++block) {
-        int value = 1;
-        for (const zelk::SkillIntField& field : zelk::SkillIntFields()) field.ref(bot->skills[block]) = value++ * 7;
-        for (auto& situation : bot->skills[block].chat.chat_lines) {
-            for (auto& line : situation) Store(line, pattern + std::to_string(value++) + " ok");
-        }
-    }
-    return bot;
-}
-
-struct Folder {
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "zelk-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~Folder() {
-        std::error_code error;
-        fs::remove_all(path, error);
-    }
-    fs::path path;
-};
-
-zelk::AppSettings PerSkillSettings(const fs::path& base) {
-    zelk::AppSettings settings{};
-    zelk::SetSettingsDefaults(settings);
-    Store(settings.BaseDir, base.string() + "/");
-    settings.TabSkill = true;
-    return settings;
-}
+using namespace zelk::bench;
 
 void BM_GenerateFullBot(benchmark::State& state) {
     Folder folder;
     auto bot = FullBot();
-    SilentPrompter prompter;
     for (auto _ : state) {
-        zelk::AppSettings settings = PerSkillSettings(folder.path);
-        if (!zelk::CreateSource(*bot, settings, prompter)) state.SkipWithError("generation failed");
+        if (GenerateFullBot(folder.path, *bot).empty()) state.SkipWithError("generation failed");
     }
 }
 BENCHMARK(BM_GenerateFullBot)->Unit(benchmark::kMillisecond);
@@ -95,10 +38,8 @@ BENCHMARK(BM_GenerateFullBot)->Unit(benchmark::kMillisecond);
 // The files of one generation, read back.
 std::vector<std::pair<std::string, std::string>> GeneratedFiles(const fs::path& folder) {
     auto bot = FullBot();
-    SilentPrompter prompter;
-    zelk::AppSettings settings = PerSkillSettings(folder);
     std::vector<std::pair<std::string, std::string>> files;
-    if (!zelk::CreateSource(*bot, settings, prompter)) return files;
+    if (GenerateFullBot(folder, *bot).empty()) return files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
