@@ -1,0 +1,99 @@
+// Chat lines as typed, turned into the game's form. The first 80 bytes of an
+// input fill one line slot (a slot may hold no terminator at all). Every
+// converted line fits its slot and has the shape the game's chat file wants:
+//
+//   "piece" or "piece", N, "piece", ... with N a variable number 0..4,
+//   and inside a piece a backslash only before a backslash or a double quote
+//
+// A line without placeholders reads back (as the source reader takes it out
+// of the chat file) as what was typed, or the start of it when the escapes
+// did not all fit.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "generate/chat_conversion.h"
+#include "read/source_values.h"
+
+namespace {
+
+using zelk::kChatLineSize;
+
+struct Slot {
+    char line[kChatLineSize];
+};
+
+// A quoted piece from `at` (on its opening quote); returns the position
+// behind its closing quote, or npos.
+std::size_t SkipPiece(std::string_view line, std::size_t at) {
+    if (at >= line.size() || line[at] != '"') return std::string_view::npos;
+    for (++at; at < line.size(); ++at) {
+        if (line[at] == '"') return at + 1;
+        if (line[at] == '\\') {
+            if (at + 1 >= line.size() || (line[at + 1] != '\\' && line[at + 1] != '"')) return std::string_view::npos;
+            ++at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool HasGameShape(std::string_view line) {
+    std::size_t at = SkipPiece(line, 0);
+    while (at != std::string_view::npos && at < line.size()) {
+        // ", N, " between two pieces.
+        if (line.substr(at, 2) != ", " || at + 5 > line.size() || line[at + 2] < '0' || line[at + 2] > '4' ||
+            line.substr(at + 3, 2) != ", ") {
+            return false;
+        }
+        at = SkipPiece(line, at + 5);
+    }
+    return at == line.size();
+}
+
+bool HoldsPlaceholder(std::string_view typed) {
+    static constexpr std::string_view kNames[] = {
+        "#LAST_VICTIM#", "#BOT_NAME2#",    "#RANDOM_PLAYER#", "#FIRST_PLACE#", "#LAST_PLACE#",   "#LEVEL_NAME#",
+        "#BOT_NAME#",    "#SHOOTER_NAME#", "#TARGET_NAME#",   "#KILLER_NAME#", "#VICTIM_NAME#", "#RANDOM_PLAYER2#",
+    };
+    for (std::string_view name : kNames) {
+        if (typed.find(name) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+std::size_t EscapedLength(std::string_view typed) {
+    std::size_t length = typed.size();
+    for (char ch : typed) length += ch == '\\' || ch == '"';
+    return length;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // On the heap, exactly one slot wide: a write beyond it is caught.
+    auto slot = std::make_unique<Slot>();
+    std::memcpy(slot->line, data, size < sizeof slot->line ? size : sizeof slot->line);
+    const std::string typed(slot->line, strnlen(slot->line, kChatLineSize - 1));
+
+    zelk::ConvertChatLine(slot->line);
+    const std::size_t length = strnlen(slot->line, kChatLineSize);
+    FUZZ_REQUIRE(length < static_cast<std::size_t>(kChatLineSize));
+    const std::string_view converted(slot->line, length);
+
+    if (typed.empty()) {
+        FUZZ_REQUIRE(converted.empty());
+    } else {
+        FUZZ_REQUIRE(HasGameShape(converted));
+        if (!HoldsPlaceholder(typed)) {
+            // The chat file's line, as the reader takes it apart again.
+            const std::string readBack = zelk::ChatLineText("\t\t" + std::string(converted) + ";");
+            FUZZ_REQUIRE(typed.compare(0, readBack.size(), readBack) == 0);
+            if (EscapedLength(typed) <= static_cast<std::size_t>(kChatLineSize) - 3) FUZZ_REQUIRE(readBack == typed);
+        }
+    }
+    return 0;
+}
