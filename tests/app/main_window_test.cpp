@@ -220,6 +220,28 @@ TEST_F(ExitTest, CloseBoxIsExit) {
     EXPECT_EQ(prompter.questions.size(), 2u);
 }
 
+TEST_F(ExitTest, SettingsThatCannotBeWrittenAreNotReported) {
+    namespace fs = std::filesystem;
+    for (const bool fullDevice : {true, false}) {
+        SCOPED_TRACE(fullDevice ? "a link to a full device" : "a folder in the file's place");
+        if (fullDevice && !fs::is_character_file("/dev/full")) continue;
+        fs::remove_all(SettingsFile());
+        prompter.messages.clear();
+        Start();
+        window->show();
+        if (fullDevice) {
+            fs::create_symlink("/dev/full", SettingsFile());
+        } else {
+            fs::create_directory(SettingsFile());
+        }
+        Trigger(Main::kCmdExit);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(window->result(), QDialog::Accepted);
+        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_TRUE(fullDevice ? fs::is_symlink(SettingsFile()) : fs::is_empty(SettingsFile()));
+    }
+}
+
 TEST_F(ExitTest, EscapeEndsAtOnceWithoutWritingTheSettings) {
     Start();
     settings.OkCancel = true;
