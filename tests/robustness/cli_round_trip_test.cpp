@@ -27,6 +27,15 @@ json ExampleBot() {
 
 json LimitsOfTheExample() { return LimitsBot(ExampleBot()); }
 
+// Without a model the bot entry file names the cleaned name instead; without
+// a fun name it has no funname line.
+json ExampleWithoutModelOrFunName() {
+    json bot = ExampleBot();
+    bot["model"] = "";
+    bot["funname"] = "";
+    return bot;
+}
+
 struct RoundTrip {
     const char* label;
     json (*bot)();
@@ -83,6 +92,7 @@ TEST_P(CliRoundTripTest, ReadsBackWhatTheGameFilesCarry) {
 INSTANTIATE_TEST_SUITE_P(
     Bots, CliRoundTripTest,
     ::testing::Values(RoundTrip{"ExamplePerSkill", ExampleBot, true}, RoundTrip{"ExampleOneSet", ExampleBot, false},
+                      RoundTrip{"ExampleWithoutModelOrFunName", ExampleWithoutModelOrFunName, true},
                       RoundTrip{"LimitsPerSkill", LimitsOfTheExample, true},
                       RoundTrip{"LimitsOneSet", LimitsOfTheExample, false}),
     [](const auto& info) { return std::string(info.param.label); });
