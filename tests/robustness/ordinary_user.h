@@ -23,6 +23,8 @@ struct Reported {
 // child process as nobody, with the tree (everything below it included)
 // given to nobody first. Nothing when that is impossible here (no right to
 // change the user, or nobody cannot reach the tree); whyNot then says why.
+// A child that ends without answering (a crash, a sanitizer's report)
+// gives a failure with a message that says so.
 std::optional<Reported> RunAsOrdinaryUser(const std::filesystem::path& tree, const std::function<Reported()>& action,
                                           std::string& whyNot);
 
