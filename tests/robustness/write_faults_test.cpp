@@ -184,7 +184,9 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
     const char* message = fault == Fault::FullDevice ? writer.writeMessage : writer.openMessage;
     EXPECT_EQ(reported->messages, message ? std::vector<std::string>{message} : std::vector<std::string>{});
     EXPECT_EQ(Entries(watched), before);
-    if (fault == Fault::FullDevice) EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    if (fault == Fault::FullDevice) {
+        EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest,
