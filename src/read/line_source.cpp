@@ -29,8 +29,15 @@ std::optional<LineSource> LineSource::FromFile(const std::string& path) {
     std::string bytes;
     char chunk[16384];
     std::size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, count);
-    bool failed = std::ferror(file) != 0;
+    // The size a file reports is not always what it holds: the kernel's own
+    // files (/proc/self/pagemap) report none and go on for gigabytes. The
+    // bytes read are held to the same limit.
+    bool tooLong = false;
+    while (!tooLong && (count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, count);
+        tooLong = bytes.size() > kMaxFileSize;
+    }
+    bool failed = tooLong || std::ferror(file) != 0;
     std::fclose(file);
     if (failed) return std::nullopt;
     return LineSource(bytes);

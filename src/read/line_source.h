@@ -24,7 +24,7 @@ public:
 
     // The file's bytes, or nothing when the path names no readable regular
     // file (a missing file, a folder, a device, a read error) or one larger
-    // than kMaxFileSize.
+    // than kMaxFileSize, by the size it reports or by the bytes it gives.
     static std::optional<LineSource> FromFile(const std::string& path);
 
     // The next byte (0..255), or kEnd; kEnd leaves the position as it is.

@@ -135,6 +135,14 @@ const std::string kChar = std::string(kBots) + "tester_c.c";
 const std::string kChat1 = std::string(kBots) + "tester_t1.c";
 const std::string kChat4 = std::string(kBots) + "tester_t4.c";
 const std::string kChat5 = std::string(kBots) + "tester_t5.c";
+// An item-weight file that reports no size and never ends (on Linux;
+// elsewhere a missing one).
+std::string EndlessFileName() {
+    std::string up;
+    for (int i = 0; i < 16; ++i) up += "../";
+    return "\"" + up + "proc/self/pagemap\"";
+}
+const std::string kEndlessItems = EndlessFileName();
 const char kTenthLine[] = "\"line 10\";";
 const char kEleventhLine[] = "\"line 10\";\r\n\t\t\"line 11\";";
 
@@ -150,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, ItemWeightsNotOpened(0), -1},
         FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, ItemWeightsNotOpened(1), -1},
         FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, ItemWeightsNotOpened(2), -1},
+        FailureCase{"EndlessItems1", kChar.c_str(), "\"bots/tester_i1.c\"", kEndlessItems.c_str(),
+                    ItemWeightsNotOpened(0), -1},
         FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr, WeaponWeightsNotOpened(0), -1},
         FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr, WeaponWeightsNotOpened(1), -1},
         FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr, WeaponWeightsNotOpened(2), -1},

@@ -225,6 +225,8 @@ TEST(LineSourceTest, OnlyRegularFilesOpen) {
     EXPECT_FALSE(LineSource::FromFile(dir.file("missing.txt")).has_value());
     std::filesystem::resize_file(dir.path() / "a.txt", LineSource::kMaxFileSize + 1);
     EXPECT_FALSE(LineSource::FromFile(dir.file("a.txt")).has_value());
+    // Reports no size and goes on for gigabytes (on Linux; elsewhere missing).
+    EXPECT_FALSE(LineSource::FromFile("/proc/self/pagemap").has_value());
 }
 
 }  // namespace
