@@ -1,7 +1,5 @@
 #include "cli/record_texts.h"
 
-#include <cstring>
-
 #include "cli/latin1.h"
 
 namespace zelk::cli {
@@ -32,18 +30,6 @@ std::span<const BlockTextField> BlockTextFields() { return kBlockTexts; }
 
 char* ChatLine(SkillBlock& block, int chatType, int response) {
     return block.chat.chat_lines[chatType][response];
-}
-
-std::string_view FieldText(const char* field, std::size_t width) {
-    const void* end = std::memchr(field, '\0', width);
-    return {field, end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : width};
-}
-
-bool StoreFieldText(char* field, std::size_t width, std::string_view latin1) {
-    if (width == 0 || latin1.size() > width - 1) return false;
-    std::memcpy(field, latin1.data(), latin1.size());
-    field[latin1.size()] = '\0';
-    return true;
 }
 
 std::string StoreUtf8Text(char* field, std::size_t width, std::string_view utf8) {

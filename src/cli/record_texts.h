@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "core/field_text.h"
 
 namespace zelk::cli {
 
@@ -30,14 +31,6 @@ std::span<const BlockTextField> BlockTextFields();
 
 // A chat line: situation 0..27, response 0..9.
 char* ChatLine(SkillBlock& block, int chatType, int response);
-
-// The text of a field: its bytes up to the first NUL, and never past the
-// field's end even when the field holds no terminator.
-std::string_view FieldText(const char* field, std::size_t width);
-
-// Stores Latin-1 bytes and a terminator; false (field untouched) when they do
-// not fit. Bytes after the terminator keep their contents, as in the editor.
-bool StoreFieldText(char* field, std::size_t width, std::string_view latin1);
 
 // Converts a UTF-8 text to Latin-1 and stores it. Empty on success, else the
 // reason it was refused ("longer than 19 characters", ...); the field is then

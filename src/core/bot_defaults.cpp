@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/field_text.h"
 #include "core/record_texts.h"
 #include "core/skill_fields.h"
 #include "core/text.h"
@@ -17,12 +18,6 @@ const char* TextAt(const BotRecord& bot, const RecordText& field) {
 bool EndsWith(const std::string& text, const char* tail) {
     const std::size_t length = std::strlen(tail);
     return text.size() >= length && text.compare(text.size() - length, length, tail) == 0;
-}
-
-// Characters before the terminator, at most `most`.
-std::size_t LengthWithin(const char* text, std::size_t most) {
-    const void* end = std::memchr(text, '\0', most);
-    return end == nullptr ? most : static_cast<std::size_t>(static_cast<const char*>(end) - text);
 }
 
 std::string BoundedString(const char* text) {
@@ -54,9 +49,8 @@ void CopyBotRecord(BotRecord& dest, const BotRecord& source) {
         char* to = TextAt(dest, field);
         // Up to and including the terminator; a text that fills its field
         // without one is cut to leave room for it.
-        const std::size_t length = LengthWithin(from, static_cast<std::size_t>(field.width - 1));
-        std::memcpy(to, from, length);
-        to[length] = '\0';
+        const auto width = static_cast<std::size_t>(field.width);
+        StoreFieldTextCut(to, width, FieldText(from, width));
     }
     for (int block = 0; block < kSkillLevels; ++block) {
         for (const SkillIntField& field : SkillIntFields()) {

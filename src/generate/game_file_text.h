@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "core/field_text.h"
 #include "core/skill_fields.h"
 
 namespace zelk {
@@ -17,7 +18,7 @@ namespace zelk {
 // The text of a fixed-size field: up to its terminator, never past the field.
 template <std::size_t N>
 std::string FieldText(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
+    return std::string(FieldText(static_cast<const char*>(field), N));
 }
 
 // CleanName of the bot's name: what the file names and the derived chat

@@ -6,9 +6,8 @@
 namespace zelk {
 
 QString FromLatin1(const char* text, std::size_t size) {
-    const void* end = std::memchr(text, '\0', size);
-    std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - text) : size;
-    return QString::fromLatin1(text, static_cast<qsizetype>(length));
+    const std::string_view bytes = FieldText(text, size);
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 std::string ToLatin1(const QString& text) {
@@ -17,10 +16,7 @@ std::string ToLatin1(const QString& text) {
 }
 
 void CopyBytesToField(const std::string& bytes, char* field, std::size_t size) {
-    if (size == 0) return;
-    std::size_t length = std::min(bytes.size(), size - 1);
-    std::memcpy(field, bytes.data(), length);
-    field[length] = '\0';
+    StoreFieldTextCut(field, size, bytes);
 }
 
 void CopyToField(const QString& text, char* field, std::size_t size) {

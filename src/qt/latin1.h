@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/field_text.h"
+
 namespace zelk {
 
 // A record text. Reads at most `size` bytes, so an unterminated field is safe.
@@ -36,8 +38,7 @@ void CopyToField(const QString& text, char (&field)[N]) {
 // The bytes of a field up to its terminator (or its whole width).
 template <std::size_t N>
 std::string FieldBytes(const char (&field)[N]) {
-    const void* end = std::memchr(field, '\0', N);
-    return std::string(field, end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : N);
+    return std::string(FieldText(field, N));
 }
 
 // Stores bytes as they are, cut to size - 1 and terminated.
