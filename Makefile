@@ -44,19 +44,20 @@ test: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
-	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10; \
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 FUZZ_FRESH=1; \
 	else echo "zelk: no clang++, the fuzz targets did not run"; fi
 
 # Every libFuzzer target (clang) for FUZZ_SECONDS each, from the seeds in
 # tests/fuzz/corpus; what they find stays in build/fuzz/corpus, crashes in
-# build/fuzz/artifacts. Fails when a target fails.
+# build/fuzz/artifacts. Fails when a target fails. FUZZ_FRESH=1 starts from
+# the seeds alone, so that a short run stays short.
 FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DZELK_FUZZ=ON -DZELK_GUI=OFF -DZELK_TESTS=OFF
 	cmake --build $(FUZZ) --target zelk_fuzzers -j $(JOBS)
-	scripts/run-fuzzers.sh $(FUZZ) $(FUZZ_SECONDS)
+	scripts/run-fuzzers.sh $(if $(FUZZ_FRESH),--fresh) $(FUZZ) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for a bounded time each.
-#   scripts/run-fuzzers.sh BUILD_DIR SECONDS [TARGET...]
+#   scripts/run-fuzzers.sh [--fresh] BUILD_DIR SECONDS [TARGET...]
 # Without TARGET names, every fuzz_* executable of the build runs.
 # Seeds come from tests/fuzz/corpus/<target>/ and stay untouched; what the
 # fuzzer finds goes to BUILD_DIR/corpus/<target>/, crashes to BUILD_DIR/artifacts/.
+# With --fresh the run starts from the seeds alone, in an emptied
+# BUILD_DIR/corpus-fresh/<target>/: a short run then takes the same time
+# however much earlier runs have found.
 # The status is 1 when any target failed (a crash, a broken property, a hang).
 set -euo pipefail
+corpus=corpus
+if [ "${1:-}" = --fresh ]; then corpus=corpus-fresh; shift; fi
 build=${1:?build folder}
 seconds=${2:-60}
 shift $(( $# < 2 ? $# : 2 ))
@@ -23,8 +28,9 @@ status=0
 for target in "${targets[@]}"; do
   name=$(basename "$target")
   if [ ! -x "$target" ]; then echo "$name: no such fuzz target in $build"; status=1; continue; fi
-  work="$build/corpus/$name"
+  work="$build/$corpus/$name"
   seeds="$root/tests/fuzz/corpus/$name"
+  [ "$corpus" = corpus ] || rm -rf "$work"
   mkdir -p "$work"
   [ -d "$seeds" ] || { echo "$name: no seed corpus in $seeds"; status=1; continue; }
   echo "== $name: ${seconds}s"
