@@ -46,11 +46,6 @@ QComboBox* MakeLevelList(QWidget* parent) {
     return list;
 }
 
-int LevelIndexOfSkill(int skillNumber) {
-    int block = BlockOfSkillNumber(skillNumber);
-    return block < 0 ? 0 : block;
-}
-
 int SkillOfLevelIndex(int index) { return SkillNumberOfBlock(index < 0 || index > 2 ? 0 : index); }
 
 }  // namespace zelk

@@ -32,7 +32,6 @@ QLabel* MakeBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 // The level list: "Beginning Skill Levels", "Hardcore Skill Level",
 // "Nightmare Skill Level" for the game's skills 1, 4, 5.
 QComboBox* MakeLevelList(QWidget* parent);
-int LevelIndexOfSkill(int skillNumber);  // 1, 4, 5 give 0, 1, 2; anything else 0
 int SkillOfLevelIndex(int index);        // 0, 1, 2 give 1, 4, 5
 
 }  // namespace zelk

@@ -78,13 +78,13 @@ CFileLocationsDlg::CFileLocationsDlg(BotRecord& bot, AppSettings& settings, Prom
 }
 
 SkillBlock& CFileLocationsDlg::CurrentBlock() {
-    return m_work->skills[LevelIndexOfSkill(m_settings.CurrentWeightSkill)];
+    return m_work->skills[EditedBlockOfSkill(m_settings.CurrentWeightSkill)];
 }
 
 void CFileLocationsDlg::OnOpen() {
     *m_work = m_bot;
     FillTexts();
-    m_nSkill = LevelIndexOfSkill(m_settings.CurrentWeightSkill);
+    m_nSkill = EditedBlockOfSkill(m_settings.CurrentWeightSkill);
     m_listLevel->setEnabled(m_settings.TabSkill);
     m_buttonApplyToAll->setVisible(true);
     ShowValues();

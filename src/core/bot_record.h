@@ -153,5 +153,11 @@ constexpr int SkillNumberOfBlock(int block) { return block == 0 ? 1 : block == 1
 constexpr int BlockOfSkillNumber(int skill) {
     return skill == 1 ? 0 : skill == 4 ? 1 : skill == 5 ? 2 : -1;
 }
+// The block an editor shows for a skill setting: skill 1's block for any value
+// that is not a skill number, so a stray value never indexes outside the record.
+constexpr int EditedBlockOfSkill(int skill) {
+    const int block = BlockOfSkillNumber(skill);
+    return block < 0 ? 0 : block;
+}
 
 }  // namespace zelk

@@ -46,12 +46,6 @@ QPushButton* MakeButton(const QString& caption, int id, QWidget* parent) {
     return button;
 }
 
-// Block 0, 1, 2 for skill 1, 4, 5; skill 1's block for any other value.
-int BlockOfWeightSkillNumber(int skill) {
-    const int block = BlockOfSkillNumber(skill);
-    return block >= 0 ? block : 0;
-}
-
 }  // namespace
 
 CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
@@ -113,7 +107,7 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
 void CChatConvosDlg::OnOpen() {
     m_workingCopy = m_bot;
     m_applyToAll->setVisible(m_settings.TabSkill && m_settings.ApplyAll);
-    m_nSkill = BlockOfWeightSkillNumber(m_settings.CurrentWeightSkill);
+    m_nSkill = EditedBlockOfSkill(m_settings.CurrentWeightSkill);
     m_skillList->setEnabled(m_settings.TabSkill);
     ShowMembers();
 }
@@ -128,7 +122,7 @@ void CChatConvosDlg::OnSkillPicked(int index) {
 }
 
 SkillBlock& CChatConvosDlg::BlockOfWeightSkill() {
-    return m_workingCopy.skills[BlockOfWeightSkillNumber(m_settings.CurrentWeightSkill)];
+    return m_workingCopy.skills[EditedBlockOfSkill(m_settings.CurrentWeightSkill)];
 }
 
 void CChatConvosDlg::EditChatResponses(std::string_view displayName, ChatLines& lines) {

@@ -57,7 +57,7 @@ CChatSettingsDlg::CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalR
 
 void CChatSettingsDlg::FillExtras() {
     const BotRecord& bot = WorkingCopyRef();
-    const SkillBlock& block = bot.skills[LevelIndexOf(Settings().CurrentWeightSkill)];
+    const SkillBlock& block = bot.skills[EditedBlockOfSkill(Settings().CurrentWeightSkill)];
     if (block.chat.chat_name[0] != '\0') {
         m_strChatName = FromField(block.chat.chat_name);
         return;
@@ -78,7 +78,7 @@ void CChatSettingsDlg::StoreChatName(SkillBlock& block) const { CopyToField(m_st
 void CChatSettingsDlg::SaveExtras() {
     BotRecord& bot = WorkingCopyRef();
     if (Settings().TabSkill) {
-        StoreChatName(bot.skills[LevelIndexOf(Settings().CurrentWeightSkill)]);
+        StoreChatName(bot.skills[EditedBlockOfSkill(Settings().CurrentWeightSkill)]);
     } else {
         for (SkillBlock& block : bot.skills) StoreChatName(block);
     }

@@ -12,11 +12,6 @@
 
 namespace zelk {
 
-int CSliderDlg::LevelIndexOf(std::int32_t skill) {
-    int block = BlockOfSkillNumber(skill);
-    return block < 0 ? 0 : block;
-}
-
 CSliderDlg::CSliderDlg(const SliderDialogLayout& layout, BotRecord& bot, AppSettings& settings,
                        ModalRunner& runner, Prompter& prompter, QWidget* parent)
     : OpeningDialog(parent),
@@ -39,7 +34,7 @@ std::int32_t& CSliderDlg::SkillVariable() {
 }
 
 SkillBlock& CSliderDlg::BlockOfSkillVariable() {
-    return m_workingCopy.skills[LevelIndexOf(SkillVariable())];
+    return m_workingCopy.skills[EditedBlockOfSkill(SkillVariable())];
 }
 
 void CSliderDlg::OnOpen() {
@@ -47,7 +42,7 @@ void CSliderDlg::OnOpen() {
     bool weights = m_layout.kind == LevelKind::Weight;
     m_applyToAll->setVisible(m_settings.ApplyAll && (!weights || m_settings.TabSkill));
     m_levelList->setEnabled(!weights || m_settings.TabSkill);
-    m_nLevel = LevelIndexOf(SkillVariable());
+    m_nLevel = EditedBlockOfSkill(SkillVariable());
     FillExtras();
     LoadLevel();
     Show();

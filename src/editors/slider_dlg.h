@@ -79,11 +79,6 @@ protected:
     // level it showed last. With OkCancel a message tells how it ended.
     void RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText);
 
-    // Block 0, 1, 2 of a game skill number 1, 4, 5; 0 for any other value,
-    // so a stray value shows the first level instead of reaching outside the
-    // record.
-    static int LevelIndexOf(std::int32_t skill);
-
     BotRecord& WorkingCopyRef() { return m_workingCopy; }
     AppSettings& Settings() { return m_settings; }
     std::int32_t& SkillVariable();
