@@ -44,8 +44,15 @@ test: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
-	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 FUZZ_FRESH=1; \
-	else echo "zelk: no clang++, the fuzz targets did not run"; fi
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=10 FUZZ_FRESH=1
+
+# The benchmarks (Google Benchmark), built optimised in build/bench and run
+# one after the other; BENCH_ARGS go to each, e.g. BENCH_ARGS=--benchmark_filter=Read.
+BENCH := build/bench
+bench: deps
+	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DZELK_BENCH=ON -DZELK_GUI=OFF -DZELK_TESTS=OFF
+	cmake --build $(BENCH) --target zelk_benchmarks -j $(JOBS)
+	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
 # Every libFuzzer target (clang) for FUZZ_SECONDS each, from the seeds in
 # tests/fuzz/corpus; what they find stays in build/fuzz/corpus, crashes in

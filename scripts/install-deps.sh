@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Zelk needs and that are missing.
+# Installs the Debian packages that Zelk needs and that are missing: the
+# build tools and libraries, and clang with its fuzzer runtime, so that
+# `make test` runs the fuzz targets on every machine.
 # As root through apt-get, otherwise through sudo; says what to do when
 # neither works.
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          nlohmann-json3-dev libcli11-dev libbenchmark-dev "$@")
+          nlohmann-json3-dev libcli11-dev libbenchmark-dev
+          clang libclang-rt-dev "$@")
 
 missing=()
 for package in "${packages[@]}"; do
