@@ -1,0 +1,81 @@
+#include "core/chat_placeholders.h"
+
+#include <cstdint>
+
+namespace zelk {
+namespace {
+
+// A set of situations, one bit per chat type number.
+using Situations = std::uint32_t;
+
+constexpr Situations Only(int number) { return Situations{1} << number; }
+
+constexpr Situations Range(int first, int last) {
+    Situations set = 0;
+    for (int number = first; number <= last; ++number) set |= Only(number);
+    return set;
+}
+
+// Situation numbers, in the order of the chat-type table.
+constexpr int kGameEnter = 0, kGameExit = 1, kLevelEnd = 3, kLevelEndVictory = 4,
+              kLevelEndLose = 5, kHitTalking = 6, kHitNoDeath = 7, kHitNoKill = 8, kDeathTelefrag = 9,
+              kDeathCratered = 10, kDeathSuicide = 14, kDeathGauntlet = 15, kDeathPraise = 19, kKillRail = 20,
+              kKillPraise = 25, kRandomInsult = 26, kRandomMisc = 27;
+
+constexpr Situations kGameAndLevel = Range(kGameEnter, kLevelEndLose);
+constexpr Situations kGameAndLevelEnds = Only(kGameEnter) | Only(kGameExit) | Range(kLevelEnd, kLevelEndLose);
+constexpr Situations kRandom = Only(kRandomInsult) | Only(kRandomMisc);
+constexpr Situations kWeaponDeaths = Range(kDeathGauntlet, kDeathPraise);
+constexpr Situations kHits = Range(kHitTalking, kHitNoKill);
+
+constexpr ChatPlaceholder kPlaceholders[] = {
+    {"#BOT_NAME#", 0, "the bot itself", kGameAndLevel},
+    {"#SHOOTER_NAME#", 0, "the player who hit the bot", Only(kHitTalking) | Only(kHitNoDeath)},
+    {"#TARGET_NAME#", 0, "the player the bot hit", Only(kHitNoKill)},
+    {"#KILLER_NAME#", 0, "the player who killed the bot", Only(kDeathTelefrag) | kWeaponDeaths},
+    {"#VICTIM_NAME#", 0, "the player who died", Range(kKillRail, kKillPraise)},
+    {"#RANDOM_PLAYER2#", 0, "a random opponent", Range(kDeathCratered, kDeathSuicide) | kRandom},
+    {"#RANDOM_PLAYER#", 1, "a random opponent", kGameAndLevelEnds},
+    {"#WEAPON_NAME#", 1, "the weapon's name", kHits | kWeaponDeaths},
+    {"#LAST_VICTIM#", 1, "the bot's last victim", kRandom},
+    {"#BOT_NAME2#", 1, "the bot's last victim", 0},  // older name of #LAST_VICTIM#, offered nowhere
+    {"#FIRST_PLACE#", 2, "the player in first place", Only(kLevelEnd) | Only(kLevelEndLose)},
+    {"#LAST_PLACE#", 3, "the player in last place", Only(kLevelEnd) | Only(kLevelEndVictory)},
+    {"#LEVEL_NAME#", 4, "the level's title", kGameAndLevelEnds | kRandom},
+    {"#RANDOM_WEAPON#", 5, "a random weapon's name", kRandom},
+};
+
+}  // namespace
+
+std::span<const ChatPlaceholder> ChatPlaceholders() { return kPlaceholders; }
+
+const ChatPlaceholder* FindChatPlaceholder(std::string_view name) {
+    for (const ChatPlaceholder& placeholder : kPlaceholders) {
+        if (placeholder.name == name) return &placeholder;
+    }
+    return nullptr;
+}
+
+bool IsPlaceholderGiven(const ChatType& type, const ChatPlaceholder& placeholder) {
+    return (placeholder.givenIn & Only(type.number)) != 0;
+}
+
+std::vector<const ChatPlaceholder*> PlaceholdersGiven(const ChatType& type) {
+    std::vector<const ChatPlaceholder*> given;
+    for (const ChatPlaceholder& placeholder : kPlaceholders) {
+        if (IsPlaceholderGiven(type, placeholder)) given.push_back(&placeholder);
+    }
+    return given;
+}
+
+const ChatPlaceholder* PlaceholderOfVariable(const ChatType& type, int variable) {
+    const ChatPlaceholder* first = nullptr;
+    for (const ChatPlaceholder& placeholder : kPlaceholders) {
+        if (placeholder.variable != variable) continue;
+        if (IsPlaceholderGiven(type, placeholder)) return &placeholder;
+        if (first == nullptr) first = &placeholder;
+    }
+    return first;
+}
+
+}  // namespace zelk

@@ -1,0 +1,42 @@
+// The placeholders a chat line may hold (#BOT_NAME#, ...): the game's
+// variable each becomes in the chat file, what the game fills in for it, and
+// in which situations the game gives that variable at all. A variable the
+// game does not give in a situation is printed by the game as "[invalid var]".
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/chat_types.h"
+
+namespace zelk {
+
+struct ChatPlaceholder {
+    std::string_view name;     // "#BOT_NAME#"
+    int variable;              // the game's variable, 0 to 5
+    std::string_view meaning;  // what the game fills in: "the bot itself"
+    std::uint32_t givenIn;     // the situations that get the variable, one bit per chat type number
+};
+
+// Every placeholder the chat file writer converts, stored bots' old ones
+// (#BOT_NAME2#) included.
+std::span<const ChatPlaceholder> ChatPlaceholders();
+
+// The placeholder of that exact name, or nullptr.
+const ChatPlaceholder* FindChatPlaceholder(std::string_view name);
+
+// The placeholders whose variable the game gives in the situation, in the
+// table's order; each variable appears once.
+std::vector<const ChatPlaceholder*> PlaceholdersGiven(const ChatType& type);
+
+// True when the game fills in that placeholder in that situation.
+bool IsPlaceholderGiven(const ChatType& type, const ChatPlaceholder& placeholder);
+
+// The placeholder a variable reads back as in that situation: the one the
+// situation offers, else the first of the table with that variable; nullptr
+// for a variable no placeholder has.
+const ChatPlaceholder* PlaceholderOfVariable(const ChatType& type, int variable);
+
+}  // namespace zelk
