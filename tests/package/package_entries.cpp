@@ -15,6 +15,7 @@ std::vector<PackageEntry> BotEntries() {
         {"botfiles/bots/tester_c.c", "//===\r\n#define NAME\t\"Tester\"\r\nCHARACTERISTIC_NAME\t\t\t\t\t\t\t1\t\"Tester\"\r\n"},
         {"botfiles/bots/tester_i.c", ""},
         {"botfiles/noise.dat", noiseBytes},
+        {"botfiles/bots/caf\xE9_w.c", "// a name in Latin-1, stored as it is\r\n"},
         {"botfiles/bots/tester_t.c", chat},
     };
 }

@@ -22,7 +22,7 @@ std::vector<ZipEntry> ReadZip(const std::string& archive) {
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
-        if (zip_stat_index(zip, index, 0, &stat) != 0) {
+        if (zip_stat_index(zip, index, ZIP_FL_ENC_RAW, &stat) != 0) {
             ADD_FAILURE() << "entry " << index << ": " << zip_strerror(zip);
             break;
         }
