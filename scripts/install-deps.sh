@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          nlohmann-json3-dev libcli11-dev libbenchmark-dev
+          nlohmann-json3-dev libcli11-dev libbenchmark-dev libzip-dev unzip
           clang libclang-rt-dev "$@")
 
 missing=()

@@ -32,18 +32,20 @@ bool ToParts(std::time_t instant, bool utc, std::tm& parts) {
 
 }  // namespace
 
-std::string LastUpdateText() {
-    std::time_t now = 0;
+std::optional<std::tm> StampTime() {
+    std::time_t fixed = 0;
     std::tm parts{};
-    bool valid = false;
-    if (ReproducibleInstant(now)) {
-        valid = ToParts(now, true, parts);
-    } else {
-        valid = ToParts(std::time(nullptr), false, parts);
-    }
-    if (!valid || parts.tm_wday < 0 || parts.tm_wday > 6 || parts.tm_mon < 0 || parts.tm_mon > 11) {
-        return {};
-    }
+    const bool valid = ReproducibleInstant(fixed) ? ToParts(fixed, true, parts)
+                                                  : ToParts(std::time(nullptr), false, parts);
+    if (!valid) return std::nullopt;
+    return parts;
+}
+
+std::string LastUpdateText() {
+    const std::optional<std::tm> stamp = StampTime();
+    if (!stamp) return {};
+    const std::tm& parts = *stamp;
+    if (parts.tm_wday < 0 || parts.tm_wday > 6 || parts.tm_mon < 0 || parts.tm_mon > 11) return {};
     char text[96];
     std::snprintf(text, sizeof text, "%s, %s %02d, %04d at %02d:%02d:%02d", kWeekdays[parts.tm_wday],
                   kMonths[parts.tm_mon], parts.tm_mday, parts.tm_year + 1900, parts.tm_hour, parts.tm_min,

@@ -1,13 +1,21 @@
-// The "Last update" time of the game's files.
+// The time stamps the program writes: the "Last update" line of the game's
+// files and the entry times of a package.
 #pragma once
 
+#include <ctime>
+#include <optional>
 #include <string>
 
 namespace zelk {
 
-// "Sunday, April 16, 2000 at 20:13:02": local time, English names whatever
-// the locale. When SOURCE_DATE_EPOCH holds a number of seconds, that instant
-// is used instead, in UTC, so that generated files are reproducible.
+// The moment a time stamp shows, broken down: the current local time, or,
+// when SOURCE_DATE_EPOCH holds a number of seconds, that instant in UTC, so
+// that what the program writes is reproducible. Empty when the time cannot
+// be broken down.
+std::optional<std::tm> StampTime();
+
+// "Sunday, April 16, 2000 at 20:13:02": StampTime with English names
+// whatever the locale; empty when there is no time.
 std::string LastUpdateText();
 
 }  // namespace zelk
