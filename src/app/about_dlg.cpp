@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_artwork.h"
-#include "app/dialog_parts.h"
+#include "qt/dialog_parts.h"
 #include "qt/control_id.h"
 
 namespace zelk {

@@ -4,11 +4,11 @@
 // (MakeEditor calls Dialog(bot, settings, runner, prompter, parent); an
 // editor made otherwise gets a small function of its own here).
 #include "app/editor_table.h"
-#include "editors/chat_convos_dlg.h"
+#include "editors/chat/chat_convos_dlg.h"
 #include "editors/item_weights_dlg.h"
 #include "editors/personality_dlg.h"
 #include "editors/skill_dlg.h"
-#include "editors/slider_chat_settings_dlg.h"
+#include "editors/chat_settings_dlg.h"
 #include "editors/weapon_weights_dlg.h"
 
 namespace zelk {

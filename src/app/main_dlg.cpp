@@ -14,7 +14,7 @@
 #include "core/bot_commands.h"
 #include "qt/control_id.h"
 #include "qt/latin1.h"
-#include "settings/general_settings_dlg.h"
+#include "app/general_settings_dlg.h"
 #include "settings/settings_file.h"
 
 namespace zelk {

@@ -12,7 +12,7 @@
 #include "generate/create_source.h"
 #include "qt/latin1.h"
 #include "read/read_source_command.h"
-#include "settings/general_settings_dlg.h"
+#include "app/general_settings_dlg.h"
 
 namespace zelk {
 

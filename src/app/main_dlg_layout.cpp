@@ -66,9 +66,9 @@ void CMainDlg::BuildControls() {
         label->setBuddy(field);
         identity->addRow(label, field);
     };
-    addRow(1001, "Bot &Name:", m_editName);
-    addRow(1005, "&Fun Name:", m_editFunName);
-    addRow(1003, "Bot &Gender:", m_listGender);
+    addRow(kIdNameLabel, "Bot &Name:", m_editName);
+    addRow(kIdFunNameLabel, "&Fun Name:", m_editFunName);
+    addRow(kIdGenderLabel, "Bot &Gender:", m_listGender);
     LimitToField(*m_editName, m_bot.name);
     LimitToField(*m_editFunName, m_bot.funname);
     m_listGender->addItems({"Male", "Female", "It"});

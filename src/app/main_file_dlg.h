@@ -11,6 +11,7 @@ namespace zelk {
 class CMainFileDlg : public OpeningDialog {
     Q_OBJECT
 public:
+    static constexpr int kIdMainFileLabel = 1237;
     static constexpr int kIdMainFile = 1238;
 
     CMainFileDlg(BotRecord& bot, QWidget* parent = nullptr);

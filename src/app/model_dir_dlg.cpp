@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/dialog_parts.h"
+#include "qt/dialog_parts.h"
 #include "app/folder_texts.h"
 #include "app/proposed_names.h"
 #include "platform/paths.h"

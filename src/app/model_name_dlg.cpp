@@ -3,7 +3,7 @@
 #include <QFormLayout>
 #include <QVBoxLayout>
 
-#include "app/dialog_parts.h"
+#include "qt/dialog_parts.h"
 #include "app/proposed_names.h"
 #include "qt/control_id.h"
 #include "qt/field_limits.h"

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 
 namespace zelk {
 namespace {
@@ -30,8 +30,7 @@ CSkillDlg::CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
                      QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent),
       m_dlgWeaponAim(bot, settings, runner, prompter, this) {
-    auto* button = new QPushButton(QStringLiteral("&Weapon Specific Aim/Skill"), this);
-    button->setObjectName(IdName(kIdWeaponSpecific));
+    QPushButton* button = MakeButton(kIdWeaponSpecific, QStringLiteral("&Weapon Specific Aim/Skill"), this);
     AddToColumn(0, 1, button);
     connect(button, &QPushButton::clicked, this, [this] {
         RunSubDialog(m_dlgWeaponAim, "Weapon Specific Aim Accuracy/Skill settings changed",

@@ -67,11 +67,6 @@ struct SliderDialogLayout {
     int levelLabelId = 0;  // the "Current skill level:" label's id, when it has one
 };
 
-// Ids every slider dialog shares.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
-inline constexpr int kIdLevelList = 1018;
-
 // The row of a field (tests and sub-dialogs look rows up by field); nullptr
 // when the table has none.
 const SliderBinding* FindRow(std::span<const SliderBinding> rows, std::string_view field);

@@ -4,7 +4,7 @@
 
 #include "app/editor_table.h"
 #include "app_fixture.h"
-#include "settings/general_settings_dlg.h"
+#include "app/general_settings_dlg.h"
 
 namespace zelk::test {
 namespace {

@@ -16,8 +16,9 @@
 #include "app/main_dlg.h"
 #include "chat_editors/chat_widgets.h"
 #include "core/bot_commands.h"
-#include "editors/chat_convos_dlg.h"
+#include "editors/chat/chat_convos_dlg.h"
 #include "settings/settings_file.h"
+#include "qt/dialog_parts.h"
 #include "support/gui_scripted_runner.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
@@ -31,7 +32,7 @@ constexpr int kDeathLava = 11;
 // shows, after picking Nightmare in its level list when asked to.
 ScriptedModalRunner::Script ConvosEditingDeathLava(bool pickNightmare, bool ok) {
     return [pickNightmare, ok](QDialog& convos) {
-        auto* levels = FindControl<QComboBox>(convos, CChatConvosDlg::kIdSkillList);
+        auto* levels = FindControl<QComboBox>(convos, kIdLevelList);
         if (pickNightmare) {
             QTest::keyClick(levels, Qt::Key_End);
             ASSERT_EQ(levels->currentIndex(), 2);

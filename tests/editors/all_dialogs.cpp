@@ -6,7 +6,7 @@
 #include "editors/item_weights_dlg.h"
 #include "editors/personality_dlg.h"
 #include "editors/skill_dlg.h"
-#include "editors/slider_chat_settings_dlg.h"
+#include "editors/chat_settings_dlg.h"
 #include "editors/weapon_aim_dlg.h"
 #include "editors/weapon_weights_dlg.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "editors/slider_chat_settings_dlg.h"
+#include "editors/chat_settings_dlg.h"
 #include "qt/latin1.h"
 
 namespace zelk::test {

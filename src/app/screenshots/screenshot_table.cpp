@@ -9,15 +9,15 @@
 #include "app/model_name_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "core/bot_commands.h"
-#include "editors/chat_convos_dlg.h"
+#include "editors/chat/chat_convos_dlg.h"
 #include "editors/item_weights_dlg.h"
 #include "editors/personality_dlg.h"
 #include "editors/skill_dlg.h"
-#include "editors/slider_chat_settings_dlg.h"
+#include "editors/chat_settings_dlg.h"
 #include "editors/weapon_aim_dlg.h"
 #include "editors/weapon_weights_dlg.h"
 #include "qt/qt_prompter.h"
-#include "settings/general_settings_dlg.h"
+#include "app/general_settings_dlg.h"
 #include "settings/settings_file.h"
 
 namespace zelk::screenshots {

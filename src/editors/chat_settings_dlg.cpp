@@ -1,4 +1,4 @@
-#include "editors/slider_chat_settings_dlg.h"
+#include "editors/chat_settings_dlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
