@@ -96,6 +96,7 @@ private:
     void LoadLevel();                 // sliders and texts from the level of the skill variable
     void SaveTexts(SkillBlock& block);  // every text through TextToScaled into its field
     SkillBlock& BlockOfSkillVariable();
+    int ScaleOfRow(std::size_t row) const;  // the field holds value x scale
 
     const SliderDialogLayout m_layout;
     BotRecord& m_bot;
