@@ -8,7 +8,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_artwork.h"
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app/main_dlg.h"
 #include "qt/control_id.h"
 #include "qt/field_limits.h"
@@ -78,12 +78,14 @@ void CMainDlg::BuildControls() {
     }
 
     std::vector<QPushButton*> weightButtons, skillButtons;
-    for (const EditorButton& row : EditorButtons()) {
+    for (const EditorDialog& editor : EditorDialogs()) {
+        if (editor.button == nullptr) continue;
+        const EditorButton& row = *editor.button;
         auto* button = WithId(new QPushButton(row.text, this), row.buttonId);
         button->setMinimumWidth(170);
         connect(button, &QPushButton::clicked, this, [this, id = row.buttonId] { OnEditorButton(id); });
         m_editorButtons[row.buttonId] = button;
-        (row.tabControlId == kIdSkillTabs ? skillButtons : weightButtons).push_back(button);
+        (editor.FollowsWeightSkill() ? weightButtons : skillButtons).push_back(button);
     }
 
     auto* left = new QVBoxLayout;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app/main_dlg.h"
 #include "chat_editors/chat_widgets.h"
 #include "core/bot_commands.h"
