@@ -3,8 +3,8 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "qt/dialog_parts.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 
 namespace zelk {
 

@@ -7,6 +7,7 @@
 #include "app/app_artwork.h"
 #include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
+#include "app/general_settings_dlg.h"
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
@@ -14,7 +15,6 @@
 #include "core/bot_commands.h"
 #include "qt/control_id.h"
 #include "qt/latin1.h"
-#include "app/general_settings_dlg.h"
 #include "settings/settings_file.h"
 
 namespace zelk {

@@ -2,6 +2,7 @@
 #include "app/about_dlg.h"
 #include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
+#include "app/general_settings_dlg.h"
 #include "app/main_dlg.h"
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
@@ -12,7 +13,6 @@
 #include "generate/create_source.h"
 #include "qt/latin1.h"
 #include "read/read_source_command.h"
-#include "app/general_settings_dlg.h"
 
 namespace zelk {
 

@@ -3,13 +3,19 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "qt/dialog_parts.h"
 #include "app/proposed_names.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/field_limits.h"
 #include "qt/latin1.h"
 
 namespace zelk {
+
+namespace {
+
+constexpr int kIdMainFileLabel = 1237;
+
+}  // namespace
 
 CMainFileDlg::CMainFileDlg(BotRecord& bot, QWidget* parent)
     : OpeningDialog(parent), m_bot(bot), m_editMainFile(WithId(new QLineEdit(this), kIdMainFile)) {

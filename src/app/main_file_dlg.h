@@ -11,7 +11,6 @@ namespace zelk {
 class CMainFileDlg : public OpeningDialog {
     Q_OBJECT
 public:
-    static constexpr int kIdMainFileLabel = 1237;
     static constexpr int kIdMainFile = 1238;
 
     CMainFileDlg(BotRecord& bot, QWidget* parent = nullptr);

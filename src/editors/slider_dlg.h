@@ -29,8 +29,8 @@
 #include "core/bot_record.h"
 #include "core/skill_fields.h"
 #include "editors/slider_binding.h"
-#include "qt/dialog_parts.h"
 #include "platform/prompter.h"
+#include "qt/dialog_parts.h"
 #include "qt/modal_runner.h"
 
 class QBoxLayout;

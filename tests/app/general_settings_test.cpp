@@ -3,8 +3,8 @@
 #include <QTabBar>
 
 #include "app/editor_registry.h"
-#include "app_fixture.h"
 #include "app/general_settings_dlg.h"
+#include "app_fixture.h"
 
 namespace zelk::test {
 namespace {
