@@ -11,6 +11,7 @@
 #include "app/editor_registry.h"
 #include "app/main_dlg.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/field_limits.h"
 
 namespace zelk {
@@ -54,7 +55,7 @@ void CMainDlg::BuildControls() {
     auto* logo = new QLabel(this);
     logo->setPixmap(LogoPixmap(devicePixelRatioF()));
 
-    auto* mainInfo = WithId(new QPushButton("&Main info file name (name_c.c)", this), kIdMainInfoFile);
+    auto* mainInfo = MakeButton(kIdMainInfoFile, "&Main info file name (name_c.c)", this);
     // Room for the whole text: some styles' size hint leaves the last letter out.
     mainInfo->setMinimumWidth(mainInfo->fontMetrics().horizontalAdvance("Main info file name (name_c.c)") + 24);
     connect(mainInfo, &QPushButton::clicked, this, &CMainDlg::OnMainInfoFile);
@@ -81,7 +82,7 @@ void CMainDlg::BuildControls() {
     for (const EditorDialog& editor : EditorDialogs()) {
         if (editor.button == nullptr) continue;
         const EditorButton& row = *editor.button;
-        auto* button = WithId(new QPushButton(row.text, this), row.buttonId);
+        auto* button = MakeButton(row.buttonId, row.text, this);
         button->setMinimumWidth(170);
         connect(button, &QPushButton::clicked, this, [this, id = row.buttonId] { OnEditorButton(id); });
         m_editorButtons[row.buttonId] = button;
