@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/app_artwork.h"
-#include "app/dialog_parts.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 
 namespace zelk {
 

@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "app/dialog_parts.h"
 #include "app/proposed_names.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/field_limits.h"
 #include "qt/latin1.h"
 
@@ -41,17 +41,17 @@ CFileLocationsDlg::CFileLocationsDlg(BotRecord& bot, AppSettings& settings, Prom
 
     auto* levelRow = new QHBoxLayout;
     levelRow->addStretch(1);
-    levelRow->addWidget(WithId(MakeBuddyLabel("Current skill level:", m_listLevel, this), 1001));
+    levelRow->addWidget(WithId(MakeBuddyLabel("Current skill level:", m_listLevel, this), kIdLevelLabel));
     levelRow->addWidget(m_listLevel);
     levelRow->addStretch(1);
 
-    auto* group = WithId(new QGroupBox("File Locations", this), 1046);
+    auto* group = WithId(new QGroupBox("File Locations", this), kIdGroup);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(CentredLabel(1104, "Weapon Weights File:\n(name_w.c)", group), 0, 0);
+    grid->addWidget(CentredLabel(kIdWeaponFileLabel, "Weapon Weights File:\n(name_w.c)", group), 0, 0);
     grid->addWidget(m_editWeaponFile, 0, 1);
-    grid->addWidget(CentredLabel(1125, "Chat File:\n(name_t.c)", group), 1, 0);
+    grid->addWidget(CentredLabel(kIdChatFileLabel, "Chat File:\n(name_t.c)", group), 1, 0);
     grid->addWidget(m_editChatFile, 1, 1);
-    grid->addWidget(CentredLabel(1187, "Item Weights File:\n(name_i.c)", group), 2, 0);
+    grid->addWidget(CentredLabel(kIdItemFileLabel, "Item Weights File:\n(name_i.c)", group), 2, 0);
     grid->addWidget(m_editItemFile, 2, 1);
 
     auto* note = new QLabel("Note: Directories must have a FORWARD slash after them.", this);
@@ -59,11 +59,7 @@ CFileLocationsDlg::CFileLocationsDlg(BotRecord& bot, AppSettings& settings, Prom
 
     QPushButton* ok = MakeOkButton(*this, "&OK");
     connect(ok, &QPushButton::clicked, this, &CFileLocationsDlg::OnOk);
-    auto* buttons = new QGridLayout;
-    buttons->addLayout(CentredRow({ok, MakeCancelButton(*this, "&Cancel")}), 0, 1);
-    buttons->addWidget(m_buttonApplyToAll, 0, 2, Qt::AlignRight);
-    buttons->setColumnStretch(0, 1);
-    buttons->setColumnStretch(2, 1);
+    QLayout* buttons = OkCancelApplyRow(ok, MakeCancelButton(*this, "&Cancel"), m_buttonApplyToAll);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(levelRow);

@@ -17,8 +17,13 @@ namespace zelk {
 class CFileLocationsDlg : public OpeningDialog {
     Q_OBJECT
 public:
+    static constexpr int kIdLevelLabel = 1001;
+    static constexpr int kIdGroup = 1046;
+    static constexpr int kIdWeaponFileLabel = 1104;
     static constexpr int kIdWeaponFile = 1105;
+    static constexpr int kIdChatFileLabel = 1125;
     static constexpr int kIdChatFile = 1168;
+    static constexpr int kIdItemFileLabel = 1187;
     static constexpr int kIdItemFile = 1188;
     static constexpr int kIdApplyToAll = 1190;
 

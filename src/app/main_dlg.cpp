@@ -5,8 +5,9 @@
 #include <QSignalBlocker>
 
 #include "app/app_artwork.h"
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
+#include "app/general_settings_dlg.h"
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
@@ -14,7 +15,6 @@
 #include "core/bot_commands.h"
 #include "qt/control_id.h"
 #include "qt/latin1.h"
-#include "settings/general_settings_dlg.h"
 #include "settings/settings_file.h"
 
 namespace zelk {
@@ -55,9 +55,8 @@ CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, P
     BuildMenu();
 
     EditorContext context{m_bot, m_settings, m_runner, m_prompter, this};
-    for (const EditorButton& row : EditorButtons()) {
-        EditorFactory factory = EditorFactoryFor(row.buttonId);
-        SetEditor(row.buttonId, factory ? factory(context) : nullptr);
+    for (const EditorDialog& editor : EditorDialogs()) {
+        if (editor.button != nullptr) SetEditor(editor.button->buttonId, editor.make(context).release());
     }
 
     connect(m_editName, &QLineEdit::textEdited, this, &CMainDlg::OnNameEdited);

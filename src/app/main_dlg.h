@@ -29,7 +29,10 @@ class CMainDlg : public OpeningDialog {
     Q_OBJECT
 public:
     // Controls.
+    static constexpr int kIdNameLabel = 1001;
     static constexpr int kIdName = 1002;
+    static constexpr int kIdGenderLabel = 1003;
+    static constexpr int kIdFunNameLabel = 1005;
     static constexpr int kIdFunName = 1009;
     static constexpr int kIdGender = 1004;
     static constexpr int kIdMainInfoFile = 1016;

@@ -1,7 +1,8 @@
 // The main window's menu commands and buttons.
 #include "app/about_dlg.h"
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
+#include "app/general_settings_dlg.h"
 #include "app/main_dlg.h"
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
@@ -12,7 +13,6 @@
 #include "generate/create_source.h"
 #include "qt/latin1.h"
 #include "read/read_source_command.h"
-#include "settings/general_settings_dlg.h"
 
 namespace zelk {
 
@@ -99,12 +99,12 @@ void CMainDlg::OnAbout() {
 }
 
 void CMainDlg::OnEditorButton(int buttonId) {
-    const EditorButton* row = FindEditorButton(buttonId);
+    const EditorDialog* row = FindEditorOfButton(buttonId);
     auto editor = m_editors.find(buttonId);
     if (!row || editor == m_editors.end() || !editor->second) return;
     int result = m_runner.Run(*editor->second);
-    Confirm(result == QDialog::Accepted, row->changedMessage, row->unchangedMessage);
-    QTabBar* tabs = row->tabControlId == kIdSkillTabs ? m_tabSkill : m_tabWeightSkill;
+    Confirm(result == QDialog::Accepted, row->button->changedMessage, row->button->unchangedMessage);
+    QTabBar* tabs = row->FollowsWeightSkill() ? m_tabWeightSkill : m_tabSkill;
     SelectTabOfSkill(*tabs, m_settings.*(row->skill));
 }
 

@@ -8,9 +8,10 @@
 
 #include "app/about_dlg.h"
 #include "app/app_artwork.h"
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app/main_dlg.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/field_limits.h"
 
 namespace zelk {
@@ -54,7 +55,7 @@ void CMainDlg::BuildControls() {
     auto* logo = new QLabel(this);
     logo->setPixmap(LogoPixmap(devicePixelRatioF()));
 
-    auto* mainInfo = WithId(new QPushButton("&Main info file name (name_c.c)", this), kIdMainInfoFile);
+    auto* mainInfo = MakeButton(kIdMainInfoFile, "&Main info file name (name_c.c)", this);
     // Room for the whole text: some styles' size hint leaves the last letter out.
     mainInfo->setMinimumWidth(mainInfo->fontMetrics().horizontalAdvance("Main info file name (name_c.c)") + 24);
     connect(mainInfo, &QPushButton::clicked, this, &CMainDlg::OnMainInfoFile);
@@ -66,9 +67,9 @@ void CMainDlg::BuildControls() {
         label->setBuddy(field);
         identity->addRow(label, field);
     };
-    addRow(1001, "Bot &Name:", m_editName);
-    addRow(1005, "&Fun Name:", m_editFunName);
-    addRow(1003, "Bot &Gender:", m_listGender);
+    addRow(kIdNameLabel, "Bot &Name:", m_editName);
+    addRow(kIdFunNameLabel, "&Fun Name:", m_editFunName);
+    addRow(kIdGenderLabel, "Bot &Gender:", m_listGender);
     LimitToField(*m_editName, m_bot.name);
     LimitToField(*m_editFunName, m_bot.funname);
     m_listGender->addItems({"Male", "Female", "It"});
@@ -78,12 +79,14 @@ void CMainDlg::BuildControls() {
     }
 
     std::vector<QPushButton*> weightButtons, skillButtons;
-    for (const EditorButton& row : EditorButtons()) {
-        auto* button = WithId(new QPushButton(row.text, this), row.buttonId);
+    for (const EditorDialog& editor : EditorDialogs()) {
+        if (editor.button == nullptr) continue;
+        const EditorButton& row = *editor.button;
+        auto* button = MakeButton(row.buttonId, row.text, this);
         button->setMinimumWidth(170);
         connect(button, &QPushButton::clicked, this, [this, id = row.buttonId] { OnEditorButton(id); });
         m_editorButtons[row.buttonId] = button;
-        (row.tabControlId == kIdSkillTabs ? skillButtons : weightButtons).push_back(button);
+        (editor.FollowsWeightSkill() ? weightButtons : skillButtons).push_back(button);
     }
 
     auto* left = new QVBoxLayout;

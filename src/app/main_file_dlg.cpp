@@ -3,13 +3,19 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/dialog_parts.h"
 #include "app/proposed_names.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/field_limits.h"
 #include "qt/latin1.h"
 
 namespace zelk {
+
+namespace {
+
+constexpr int kIdMainFileLabel = 1237;
+
+}  // namespace
 
 CMainFileDlg::CMainFileDlg(BotRecord& bot, QWidget* parent)
     : OpeningDialog(parent), m_bot(bot), m_editMainFile(WithId(new QLineEdit(this), kIdMainFile)) {
@@ -23,7 +29,7 @@ CMainFileDlg::CMainFileDlg(BotRecord& bot, QWidget* parent)
         "Folder -- both found under the Base Model Dir on the Settings menu).\n", this), 1234);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(WithId(MakeBuddyLabel("&Main File Name:", m_editMainFile, this), 1237), 0, 0);
+    fields->addWidget(WithId(MakeBuddyLabel("&Main File Name:", m_editMainFile, this), kIdMainFileLabel), 0, 0);
     fields->addWidget(m_editMainFile, 0, 1);
 
     QPushButton* ok = MakeOkButton(*this, "OK");

@@ -3,11 +3,11 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/dialog_parts.h"
 #include "app/folder_texts.h"
 #include "app/proposed_names.h"
 #include "platform/paths.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/latin1.h"
 
 namespace zelk {

@@ -3,9 +3,9 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "app/dialog_parts.h"
 #include "app/folder_texts.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/latin1.h"
 
 namespace zelk {

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 
 namespace zelk {
 namespace {
@@ -59,8 +59,7 @@ CItemWeightsDlg::CItemWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRun
     };
     auto* row = new QHBoxLayout;
     for (const Wiring& wiring : wirings) {
-        auto* button = new QPushButton(QString::fromLatin1(wiring.button->text), this);
-        button->setObjectName(IdName(wiring.button->id));
+        QPushButton* button = MakeButton(wiring.button->id, QString::fromLatin1(wiring.button->text), this);
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, wiring] {
             RunSubDialog(*wiring.dialog, wiring.button->changed, wiring.button->notChanged);

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 
 namespace zelk {
 namespace {
@@ -11,12 +11,12 @@ constexpr SliderBinding kRows[] = {
     // left column
     Thousandths(1113, 1114, "Attack Skill:", "attack_skill"),
     Thousandths(1115, 1116, "Aim Accuracy:", "aim_accuracy"),
-    {1117, 1118, "View Max Change:", "view_maxchange", 0, 360, 12, 10, 30, 1, EditForm::Integer},
+    {1117, 1118, "View Max Change:", "view_maxchange", 0, 360, 12, 10, 30, EditForm::Integer},
     Thousandths(1125, 1126, "Firethrottle:", "firethrottle"),
     // right column
     Thousandths(1119, 1120, "Aim Skill:", "aim_skill"),
     Thousandths(1121, 1122, "View Factor:", "view_factor"),
-    {1123, 1124, "Reaction Time:", "reactiontime", 0, 500, 10, 10, 50, 100, EditForm::Decimal},
+    {1123, 1124, "Reaction Time:", "reactiontime", 0, 500, 10, 10, 50, EditForm::Decimal},
 };
 
 constexpr SliderGroup kGroups[] = {{"Skill Settings", 0, 7, 4}};
@@ -30,8 +30,7 @@ CSkillDlg::CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
                      QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent),
       m_dlgWeaponAim(bot, settings, runner, prompter, this) {
-    auto* button = new QPushButton(QStringLiteral("&Weapon Specific Aim/Skill"), this);
-    button->setObjectName(IdName(kIdWeaponSpecific));
+    QPushButton* button = MakeButton(kIdWeaponSpecific, QStringLiteral("&Weapon Specific Aim/Skill"), this);
     AddToColumn(0, 1, button);
     connect(button, &QPushButton::clicked, this, [this] {
         RunSubDialog(m_dlgWeaponAim, "Weapon Specific Aim Accuracy/Skill settings changed",

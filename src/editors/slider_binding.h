@@ -25,18 +25,17 @@ struct SliderBinding {
     int tickIntervals;  // the range is split into this many tick intervals
     int lineSize;       // arrow-key step, and the step a released slider snaps to
     int pageSize;
-    int scale;  // the field holds value x scale
     EditForm form;
 };
 
 // A characteristic held in thousandths: 0 to 1.00 in steps of .010.
 constexpr SliderBinding Thousandths(int sliderId, int editId, const char* label, std::string_view field) {
-    return {sliderId, editId, label, field, 0, 1000, 10, 10, 50, 1000, EditForm::Decimal};
+    return {sliderId, editId, label, field, 0, 1000, 10, 10, 50, EditForm::Decimal};
 }
 
 // An item or weapon weight: 0 to 500 in steps of 5, digits only.
 constexpr SliderBinding Weight(int sliderId, int editId, const char* label, std::string_view field) {
-    return {sliderId, editId, label, field, 0, 500, 10, 5, 50, 1, EditForm::Digits};
+    return {sliderId, editId, label, field, 0, 500, 10, 5, 50, EditForm::Digits};
 }
 
 // A group box of consecutive rows, in two columns: the first leftRows rows
@@ -67,13 +66,12 @@ struct SliderDialogLayout {
     int levelLabelId = 0;  // the "Current skill level:" label's id, when it has one
 };
 
-// Ids every slider dialog shares.
-inline constexpr int kIdOk = 1;
-inline constexpr int kIdCancel = 2;
-inline constexpr int kIdLevelList = 1018;
-
 // The row of a field (tests and sub-dialogs look rows up by field); nullptr
 // when the table has none.
 const SliderBinding* FindRow(std::span<const SliderBinding> rows, std::string_view field);
+
+// The scale of the row's field in the skill-field table: the field holds
+// value x scale.
+int ScaleOf(const SliderBinding& row);
 
 }  // namespace zelk

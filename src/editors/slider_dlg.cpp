@@ -33,6 +33,8 @@ std::int32_t& CSliderDlg::SkillVariable() {
     return m_layout.kind == LevelKind::Weight ? m_settings.CurrentWeightSkill : m_settings.CurrentSkill;
 }
 
+int CSliderDlg::ScaleOfRow(std::size_t row) const { return static_cast<int>(m_fields[row]->scale); }
+
 SkillBlock& CSliderDlg::BlockOfSkillVariable() {
     return m_workingCopy.skills[EditedBlockOfSkill(SkillVariable())];
 }
@@ -55,7 +57,7 @@ void CSliderDlg::LoadLevel() {
         SetupSlider(*m_sliders[i], row.minimum, row.maximum, row.tickIntervals, FieldValue(block, *m_fields[i]),
                     row.lineSize, row.pageSize);
         // Not snapped: a stored value off the line size shows as it is.
-        SliderToText(*m_sliders[i], m_texts[i], row.scale, row.form, false, m_settings.FineTune);
+        SliderToText(*m_sliders[i], m_texts[i], ScaleOfRow(i), row.form, false, m_settings.FineTune);
     }
 }
 
@@ -73,14 +75,14 @@ void CSliderDlg::Show() {
 
 void CSliderDlg::SaveTexts(SkillBlock& block) {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i]->ref(block) = TextToScaled(ToLatin1(m_texts[i]).c_str(), m_layout.rows[i].scale);
+        m_fields[i]->ref(block) = TextToScaled(ToLatin1(m_texts[i]).c_str(), ScaleOfRow(i));
     }
 }
 
 void CSliderDlg::OnSliderReleased(std::size_t row) {
     TakeIn();
     const SliderBinding& binding = m_layout.rows[row];
-    SliderToText(*m_sliders[row], m_texts[row], binding.scale, binding.form, true, m_settings.FineTune);
+    SliderToText(*m_sliders[row], m_texts[row], ScaleOfRow(row), binding.form, true, m_settings.FineTune);
     Show();
 }
 

@@ -30,6 +30,7 @@
 #include "core/skill_fields.h"
 #include "editors/slider_binding.h"
 #include "platform/prompter.h"
+#include "qt/dialog_parts.h"
 #include "qt/modal_runner.h"
 
 class QBoxLayout;
@@ -95,6 +96,7 @@ private:
     void LoadLevel();                 // sliders and texts from the level of the skill variable
     void SaveTexts(SkillBlock& block);  // every text through TextToScaled into its field
     SkillBlock& BlockOfSkillVariable();
+    int ScaleOfRow(std::size_t row) const;  // the field holds value x scale
 
     const SliderDialogLayout m_layout;
     BotRecord& m_bot;

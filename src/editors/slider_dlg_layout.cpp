@@ -1,7 +1,6 @@
 // The controls of a slider dialog, built from its layout: the level list at
 // the top, the group boxes with their two columns of label, slider and edit
-// box, and OK and Cancel in the middle of the bottom row with Apply to All at
-// its right.
+// box, and the OK / Cancel / Apply to All row.
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,12 +14,10 @@
 #include "editors/slider_control.h"
 #include "editors/slider_dlg.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 
 namespace zelk {
 namespace {
-
-constexpr const char* kLevelNames[kSkillLevels] = {"Beginning Skill Levels", "Hardcore Skill Level",
-                                                   "Nightmare Skill Level"};
 
 // Grid columns of a group: label, slider, edit box; a gap; the same again.
 constexpr int kColumnsPerSide = 3;
@@ -47,9 +44,7 @@ void CSliderDlg::BuildControls() {
     auto* levelRow = new QHBoxLayout;
     auto* levelLabel = new QLabel(QStringLiteral("Current skill level:"), this);
     if (m_layout.levelLabelId != 0) levelLabel->setObjectName(IdName(m_layout.levelLabelId));
-    m_levelList = new QComboBox(this);
-    m_levelList->setObjectName(IdName(kIdLevelList));
-    for (const char* name : kLevelNames) m_levelList->addItem(QString::fromLatin1(name));
+    m_levelList = MakeLevelList(this);
     m_levelList->setCurrentIndex(-1);
     levelLabel->setBuddy(m_levelList);
     levelRow->addWidget(levelLabel);
@@ -95,31 +90,12 @@ void CSliderDlg::BuildControls() {
     m_footer = new QHBoxLayout;
     layout->addLayout(m_footer);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(IdName(kIdOk));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(IdName(kIdCancel));
-    m_applyToAll = new QPushButton(QStringLiteral("&Apply to All"), this);
-    m_applyToAll->setObjectName(IdName(m_layout.applyAllId));
+    QPushButton* ok = MakeOkButton(*this, QStringLiteral("&OK"));
+    QPushButton* cancel = MakeCancelButton(*this, QStringLiteral("&Cancel"));
+    m_applyToAll = MakeButton(m_layout.applyAllId, QStringLiteral("&Apply to All"), this);
     connect(ok, &QPushButton::clicked, this, &CSliderDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CSliderDlg::reject);
     connect(m_applyToAll, &QPushButton::clicked, this, [this] { OnApplyToAll(); });
-
-    // OK and Cancel centred whether or not Apply to All is shown: the two
-    // outer cells are equally wide and share the spare width equally.
-    auto* buttons = new QGridLayout;
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(ok);
-    middle->addWidget(cancel);
-    buttons->addLayout(middle, 0, 1);
-    buttons->addWidget(m_applyToAll, 0, 2, Qt::AlignRight);
-    int sideWidth = m_applyToAll->sizeHint().width();
-    for (int side : {0, 2}) {
-        buttons->setColumnMinimumWidth(side, sideWidth);
-        buttons->setColumnStretch(side, 1);
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(OkCancelApplyRow(ok, cancel, m_applyToAll));
 }
 
 void CSliderDlg::AddToColumn(int group, int column, QWidget* widget) {

@@ -15,6 +15,7 @@
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "qt/control_id.h"
+#include "support/find_control.h"
 #include "support/gui_scripted_runner.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
@@ -38,9 +39,7 @@ protected:
     // A control of the main window itself (not of a dialog it owns).
     template <typename T>
     T* Control(int id) {
-        T* control = FindById<T>(*window, id);
-        EXPECT_NE(control, nullptr) << "no control " << id;
-        return control;
+        return FindControl<T>(*window, id);
     }
     void Trigger(int command);
     void WriteSettingsFile(const std::function<void(AppSettings&)>& change);

@@ -22,9 +22,9 @@ protected:
         SetSettingsDefaults(settings);
     }
     void Name(const char* name) { CopyBytesToField(name, bot->name, kNameSize); }
-    QLineEdit* Base() { return FindById<QLineEdit>(modelDir, Dlg::kIdBaseFolder); }
-    QLineEdit* BotFolder() { return FindById<QLineEdit>(modelDir, Dlg::kIdBotFolder); }
-    void Browse() { FindById<QPushButton>(modelDir, Dlg::kIdBrowse)->click(); }
+    QLineEdit* Base() { return FindControl<QLineEdit>(modelDir, Dlg::kIdBaseFolder); }
+    QLineEdit* BotFolder() { return FindControl<QLineEdit>(modelDir, Dlg::kIdBotFolder); }
+    void Browse() { FindControl<QPushButton>(modelDir, Dlg::kIdBrowse)->click(); }
 
     std::unique_ptr<BotRecord> bot = std::make_unique<BotRecord>();
     AppSettings settings{};
@@ -95,7 +95,7 @@ TEST_F(DirDialogTest, WithoutBotFolderTheBoxIsDisabledAndEmpty) {
     settings.UseBotFold = false;
     modelDir.OnOpen();
     EXPECT_FALSE(BotFolder()->isEnabled());
-    EXPECT_FALSE(FindById<QLabel>(modelDir, Dlg::kIdBotFolderLabel)->isEnabled());
+    EXPECT_FALSE(FindControl<QLabel>(modelDir, Dlg::kIdBotFolderLabel)->isEnabled());
     EXPECT_EQ(BotFolder()->text(), "");
     PressOk(modelDir);
     EXPECT_STREQ(settings.BotFold, "");
@@ -149,7 +149,7 @@ TEST(ProjectDirDialogTest, PromptFolderTypedAndPicked) {
     SetSettingsDefaults(settings);
     ScriptedPrompter prompter;
     CProjectDirDlg dialog(settings, prompter);
-    QLineEdit* folder = FindById<QLineEdit>(dialog, CProjectDirDlg::kIdFolder);
+    QLineEdit* folder = FindControl<QLineEdit>(dialog, CProjectDirDlg::kIdFolder);
 
     dialog.OnOpen();
     EXPECT_EQ(folder->text(), "Enter .zlk Directory Here");
@@ -164,10 +164,10 @@ TEST(ProjectDirDialogTest, PromptFolderTypedAndPicked) {
 
     dialog.OnOpen();
     EXPECT_EQ(folder->text(), "/home/me/bots");
-    FindById<QPushButton>(dialog, CProjectDirDlg::kIdBrowse)->click();  // cancelled
+    FindControl<QPushButton>(dialog, CProjectDirDlg::kIdBrowse)->click();  // cancelled
     EXPECT_EQ(folder->text(), "/home/me/bots");
     prompter.folderAnswers.push_back("/picked");
-    FindById<QPushButton>(dialog, CProjectDirDlg::kIdBrowse)->click();
+    FindControl<QPushButton>(dialog, CProjectDirDlg::kIdBrowse)->click();
     EXPECT_EQ(prompter.folderTitles.back(), "Find your .zelk directory");
     EXPECT_EQ(folder->text(), "/picked");
     PressCancel(dialog);

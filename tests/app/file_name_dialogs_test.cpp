@@ -20,16 +20,16 @@ protected:
         SetSettingsDefaults(settings);
     }
     void Name(const char* name) { CopyBytesToField(name, bot->name, kNameSize); }
-    QString Text(QDialog& dialog, int id) { return FindById<QLineEdit>(dialog, id)->text(); }
+    QString Text(QDialog& dialog, int id) { return FindControl<QLineEdit>(dialog, id)->text(); }
     // Weapon, chat and item file boxes of File Locations.
     QStringList Files() {
         return {Text(locations, Dlg::kIdWeaponFile), Text(locations, Dlg::kIdChatFile),
                 Text(locations, Dlg::kIdItemFile)};
     }
-    QComboBox* Levels() { return FindById<QComboBox>(locations, 1018); }
+    QComboBox* Levels() { return FindControl<QComboBox>(locations, 1018); }
     void ApplyToAll(bool yes) {
         prompter.yesNoAnswers.push_back(yes);
-        FindById<QPushButton>(locations, Dlg::kIdApplyToAll)->click();
+        FindControl<QPushButton>(locations, Dlg::kIdApplyToAll)->click();
     }
 
     std::unique_ptr<BotRecord> bot = std::make_unique<BotRecord>();
@@ -43,7 +43,7 @@ TEST_F(FileNameDialogTest, OneSetOfFilesForANewBot) {
     locations.OnOpen();
     EXPECT_EQ(Files(), (QStringList{"bots/tom_w.c", "bots/tom_t.c", "bots/tom_i.c"}));
     EXPECT_FALSE(Levels()->isEnabled());
-    EXPECT_FALSE(FindById<QPushButton>(locations, Dlg::kIdApplyToAll)->isHidden());
+    EXPECT_FALSE(FindControl<QPushButton>(locations, Dlg::kIdApplyToAll)->isHidden());
     PressOk(locations);
     EXPECT_STREQ(bot->skills[0].weapons.weapon_file, "bots/tom_w.c");
     EXPECT_STREQ(bot->skills[0].chat.chat_file, "bots/tom_t.c");
@@ -81,7 +81,7 @@ TEST_F(FileNameDialogTest, OnceSkillOneIsSetEveryLevelShowsItsOwnField) {
 TEST_F(FileNameDialogTest, CancelKeepsTheBotButNotTheLevel) {
     settings.TabSkill = true;
     locations.OnOpen();
-    TypeInto(*FindById<QLineEdit>(locations, Dlg::kIdChatFile), "bots/typed.c");
+    TypeInto(*FindControl<QLineEdit>(locations, Dlg::kIdChatFile), "bots/typed.c");
     PickItem(*Levels(), 2);
     ApplyToAll(true);
     PressCancel(locations);
@@ -106,7 +106,7 @@ TEST_F(FileNameDialogTest, ApplyToAllReachesTheBotOnlyWithOk) {
 
 TEST_F(FileNameDialogTest, FileBoxesTakeNoMoreThanTheirField) {
     locations.OnOpen();
-    QLineEdit* chat = FindById<QLineEdit>(locations, Dlg::kIdChatFile);
+    QLineEdit* chat = FindControl<QLineEdit>(locations, Dlg::kIdChatFile);
     TypeInto(*chat, "bots/a_very_long_chat_file_name.c");
     EXPECT_EQ(chat->text().size(), kFileFieldSize - 1);
     PressOk(locations);
@@ -129,7 +129,7 @@ TEST_F(FileNameDialogTest, EmptyNameProposals) {
 TEST_F(FileNameDialogTest, MainFileShowsTheFieldOrAProposalAndStoresWhatIsTyped) {
     Name("Abcdefghijklmnopqrs");
     CMainFileDlg dialog(*bot);
-    QLineEdit* box = FindById<QLineEdit>(dialog, CMainFileDlg::kIdMainFile);
+    QLineEdit* box = FindControl<QLineEdit>(dialog, CMainFileDlg::kIdMainFile);
     dialog.OnOpen();
     EXPECT_EQ(box->text(), "abcdefghijklmnopq_c.c");
 
@@ -150,7 +150,7 @@ TEST_F(FileNameDialogTest, ModelNameProposesTheCleanedNameCutToTheField) {
     CModelNameDlg dialog(*bot);
     dialog.OnOpen();
     EXPECT_EQ(Text(dialog, CModelNameDlg::kIdModel), "sirlongna");
-    TypeInto(*FindById<QLineEdit>(dialog, CModelNameDlg::kIdSkin), "a skin too long");
+    TypeInto(*FindControl<QLineEdit>(dialog, CModelNameDlg::kIdSkin), "a skin too long");
     PressOk(dialog);
     EXPECT_STREQ(bot->model, "sirlongna");
     EXPECT_STREQ(bot->skin, "a skin to");

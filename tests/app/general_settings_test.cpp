@@ -2,9 +2,9 @@
 #include <QCheckBox>
 #include <QTabBar>
 
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
+#include "app/general_settings_dlg.h"
 #include "app_fixture.h"
-#include "settings/general_settings_dlg.h"
 
 namespace zelk::test {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Main = CMainDlg;
 using Dlg = CGeneralSettingsDlg;
 
-QCheckBox* Box(QDialog& dialog, int id) { return FindById<QCheckBox>(dialog, id); }
+QCheckBox* Box(QDialog& dialog, int id) { return FindControl<QCheckBox>(dialog, id); }
 
 class GeneralSettingsTest : public MainWindowTest {
 protected:

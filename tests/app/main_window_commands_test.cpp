@@ -2,7 +2,7 @@
 #include <QTabBar>
 #include <filesystem>
 
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app_fixture.h"
 #include "core/bot_commands.h"
 
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, MenuCommandsReachTheirCommands) {
     EXPECT_TRUE(std::filesystem::exists(StartFolderFile(start.str(), "defbot.ini")));
 
     runner.scripts.push_back([](QDialog& about) {
-        FindById<QPushButton>(about, 1005)->click();
+        FindControl<QPushButton>(about, 1005)->click();
         PressOk(about);
     });
     Trigger(Main::kCmdAbout);
@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, FileNameDialogsAndTheirMessages) {
         Trigger(command);
         return prompter.messages.back();
     };
-    auto setBox = [](QDialog& dialog, int id, const char* text) { FindById<QLineEdit>(dialog, id)->setText(text); };
+    auto setBox = [](QDialog& dialog, int id, const char* text) { FindControl<QLineEdit>(dialog, id)->setText(text); };
 
     auto shown = runWith(Main::kCmdModelName, [&](QDialog& d) {
         setBox(d, 1281, "abc");
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, FileNameDialogsAndTheirMessages) {
     // File Locations moved to Nightmare and cancelled: the weight tabs follow.
     settings.TabSkill = true;
     shown = runWith(Main::kCmdFileLocations, [](QDialog& d) {
-        PickItem(*FindById<QComboBox>(d, 1018), 2);
+        PickItem(*FindControl<QComboBox>(d, 1018), 2);
         PressCancel(d);
     });
     EXPECT_EQ(shown.text, "File Locations NOT changed");

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app_fixture.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"

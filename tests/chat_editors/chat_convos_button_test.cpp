@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app/main_dlg.h"
 #include "chat_editors/chat_widgets.h"
 #include "core/bot_commands.h"
-#include "editors/chat_convos_dlg.h"
+#include "editors/chat/chat_convos_dlg.h"
+#include "qt/dialog_parts.h"
 #include "settings/settings_file.h"
 #include "support/gui_scripted_runner.h"
 #include "support/scripted_prompter.h"
@@ -31,7 +32,7 @@ constexpr int kDeathLava = 11;
 // shows, after picking Nightmare in its level list when asked to.
 ScriptedModalRunner::Script ConvosEditingDeathLava(bool pickNightmare, bool ok) {
     return [pickNightmare, ok](QDialog& convos) {
-        auto* levels = FindControl<QComboBox>(convos, CChatConvosDlg::kIdSkillList);
+        auto* levels = FindControl<QComboBox>(convos, kIdLevelList);
         if (pickNightmare) {
             QTest::keyClick(levels, Qt::Key_End);
             ASSERT_EQ(levels->currentIndex(), 2);

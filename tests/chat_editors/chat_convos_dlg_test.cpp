@@ -1,4 +1,4 @@
-#include "editors/chat_convos_dlg.h"
+#include "editors/chat/chat_convos_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "chat_editors/chat_widgets.h"
 #include "core/bot_defaults.h"
+#include "qt/dialog_parts.h"
 #include "support/gui_scripted_runner.h"
 #include "support/scripted_prompter.h"
 
@@ -140,7 +141,7 @@ TEST_F(ChatConvosDlgTest, DeathLavaAtHardcoreChangesOnlyBlockOneAndOnlyAfterOk) 
     settings.CurrentWeightSkill = 4;
     Run(
         [&](QDialog& d) {
-            EXPECT_EQ(FindControl<QComboBox>(dialog, Dlg::kIdSkillList)->currentIndex(), 1);
+            EXPECT_EQ(FindControl<QComboBox>(dialog, kIdLevelList)->currentIndex(), 1);
             PressSituation(kDeathLava);
             EXPECT_TRUE(SameRecord(*bot, *original)) << "nothing reaches the bot before OK";
             PressOk(d);
@@ -213,7 +214,7 @@ TEST_F(ChatConvosDlgTest, ApplyToAllAndTheSkillListFollowTheSwitches) {
         settings.ApplyAll = c.applyAll;
         Run([&](QDialog& d) {
             EXPECT_EQ(!FindControl<QPushButton>(dialog, Dlg::kIdApplyToAll)->isHidden(), c.applyToAllShown);
-            auto* list = FindControl<QComboBox>(dialog, Dlg::kIdSkillList);
+            auto* list = FindControl<QComboBox>(dialog, kIdLevelList);
             EXPECT_EQ(list->isEnabled(), c.skillListEnabled);
             EXPECT_EQ(list->currentIndex(), 0);
             PressCancel(d);
@@ -226,7 +227,7 @@ TEST_F(ChatConvosDlgTest, PickedLevelIsEditedAndOutlivesCancel) {
     settings.TabSkill = true;
     Run(
         [&](QDialog& d) {
-            auto* list = FindControl<QComboBox>(dialog, Dlg::kIdSkillList);
+            auto* list = FindControl<QComboBox>(dialog, kIdLevelList);
             list->setFocus();
             QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Down);
@@ -276,7 +277,7 @@ protected:
         Run(
             [&](QDialog& d) {
                 FindControl<QPushButton>(dialog, Dlg::kIdApplyToAll)->click();
-                EXPECT_EQ(FindControl<QComboBox>(dialog, Dlg::kIdSkillList)->currentIndex(), 1);
+                EXPECT_EQ(FindControl<QComboBox>(dialog, kIdLevelList)->currentIndex(), 1);
                 EXPECT_TRUE(SameRecord(*bot, *original));
                 okAtTheEnd ? PressOk(d) : PressCancel(d);
             },

@@ -14,7 +14,7 @@
 #include "chat_editors/chat_widgets.h"
 #include "core/app_settings.h"
 #include "core/bot_defaults.h"
-#include "editors/chat_convos_dlg.h"
+#include "editors/chat/chat_convos_dlg.h"
 #include "generate/create_source.h"
 #include "support/gui_scripted_runner.h"
 #include "support/scripted_prompter.h"

@@ -1,4 +1,4 @@
-#include "editors/chat_responses_dlg.h"
+#include "editors/chat/chat_responses_dlg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// Finding the chat editors' controls by id and giving them the focus events
-// that a user's clicks would send.
+// Giving the chat editors' controls the focus events that a user's clicks
+// would send, and the controls found by id.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,19 +10,14 @@
 #include <QWidget>
 #include <ostream>
 
+#include "support/find_control.h"
+
 QT_BEGIN_NAMESPACE
 // Failure messages show QStrings as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 QT_END_NAMESPACE
 
 namespace zelk::test {
-
-template <typename Control>
-Control* FindControl(QWidget& dialog, int id) {
-    auto* control = dialog.findChild<Control*>(QString::number(id));
-    EXPECT_NE(control, nullptr) << "no control " << id;
-    return control;
-}
 
 // The focus moves into the control, or away from it (a click elsewhere).
 inline void SendFocusIn(QWidget* control) {

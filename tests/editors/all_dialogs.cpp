@@ -2,36 +2,38 @@
 
 #include <cstdlib>
 
-#include "editors/item_weight_sub_dlgs.h"
-#include "editors/item_weights_dlg.h"
-#include "editors/personality_dlg.h"
-#include "editors/skill_dlg.h"
-#include "editors/slider_chat_settings_dlg.h"
-#include "editors/weapon_aim_dlg.h"
-#include "editors/weapon_weights_dlg.h"
+#include "core/bot_defaults.h"
+#include "support/gui_scripted_runner.h"
+#include "support/scripted_prompter.h"
 
 namespace zelk::test {
-namespace {
 
-template <typename T>
-std::unique_ptr<CSliderDlg> Make(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter) {
-    return std::make_unique<T>(bot, settings, runner, prompter);
+std::unique_ptr<CSliderDlg> DialogMaker::make(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+                                              Prompter& prompter) const {
+    std::unique_ptr<QDialog> dialog = editor->make({bot, settings, runner, prompter, nullptr});
+    auto* slider = dynamic_cast<CSliderDlg*>(dialog.get());
+    if (slider == nullptr) std::abort();
+    dialog.release();
+    return std::unique_ptr<CSliderDlg>(slider);
 }
 
-}  // namespace
-
 const std::vector<DialogMaker>& AllSliderDialogs() {
-    static const std::vector<DialogMaker> makers = {
-        {"CSkillDlg", false, &Make<CSkillDlg>},
-        {"CWeaponAimDlg", false, &Make<CWeaponAimDlg>},
-        {"CChatSettingsDlg", false, &Make<CChatSettingsDlg>},
-        {"CPersonalityDlg", false, &Make<CPersonalityDlg>},
-        {"CWeaponWeightsDlg", true, &Make<CWeaponWeightsDlg>},
-        {"CItemWeightsDlg", true, &Make<CItemWeightsDlg>},
-        {"CInitialWeaponWeightsDlg", true, &Make<CInitialWeaponWeightsDlg>},
-        {"CInitialPowerupWeightsDlg", true, &Make<CInitialPowerupWeightsDlg>},
-        {"CCollectedWeaponWeightsDlg", true, &Make<CCollectedWeaponWeightsDlg>},
-    };
+    static const std::vector<DialogMaker> makers = [] {
+        std::vector<DialogMaker> found;
+        auto bot = std::make_unique<BotRecord>();
+        SetBotDefaults(*bot);
+        AppSettings settings{};
+        SetSettingsDefaults(settings);
+        ScriptedModalRunner runner;
+        ScriptedPrompter prompter;
+        for (const EditorDialog& editor : EditorDialogs()) {
+            std::unique_ptr<QDialog> dialog = editor.make({*bot, settings, runner, prompter, nullptr});
+            if (dynamic_cast<CSliderDlg*>(dialog.get()) != nullptr) {
+                found.push_back({editor.className, editor.FollowsWeightSkill(), &editor});
+            }
+        }
+        return found;
+    }();
     return makers;
 }
 

@@ -68,7 +68,7 @@ TEST_P(ApplyToAllTest, YesThenOkGivesEveryLevelTheShownValues) {
             if (row == nullptr) {
                 EXPECT_EQ(stored, FieldValue(before.skills[level], field)) << field.name << " is not this dialog's";
             } else if (row == &dialog->Rows()[0]) {
-                EXPECT_EQ(stored, TextToScaled("13", row->scale)) << field.name;
+                EXPECT_EQ(stored, TextToScaled("13", ScaleOf(*row))) << field.name;
             } else {
                 int shown = std::clamp(FieldValue(before.skills[1], field), row->minimum, row->maximum);
                 EXPECT_EQ(stored, shown) << field.name << " at level " << level;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "editors/slider_chat_settings_dlg.h"
+#include "editors/chat_settings_dlg.h"
 #include "qt/latin1.h"
 
 namespace zelk::test {
@@ -12,7 +12,7 @@ namespace {
 
 class ChatNameTest : public EditorTest {
 protected:
-    QLineEdit& NameBox() { return Widget<QLineEdit>(chat, CChatSettingsDlg::kIdChatName); }
+    QLineEdit& NameBox() { return Control<QLineEdit>(chat, CChatSettingsDlg::kIdChatName); }
     static std::string ChatName(const SkillBlock& block) { return FieldBytes(block.chat.chat_name); }
 
     CChatSettingsDlg chat{bot, settings, runner, prompter};

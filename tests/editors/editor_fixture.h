@@ -17,7 +17,8 @@
 #include "core/bot_defaults.h"
 #include "core/bot_record.h"
 #include "editors/slider_dlg.h"
-#include "qt/control_id.h"
+#include "qt/dialog_parts.h"
+#include "support/find_control.h"
 #include "support/gui_scripted_runner.h"
 #include "support/scripted_prompter.h"
 
@@ -36,17 +37,6 @@ protected:
     ScriptedPrompter prompter;
 };
 
-// The widget of an id; the test fails when the dialog has none.
-template <typename T>
-T& Widget(const QObject& dialog, int id) {
-    T* widget = FindById<T>(dialog, id);
-    if (widget == nullptr) {
-        ADD_FAILURE() << "no control " << id;
-        std::abort();
-    }
-    return *widget;
-}
-
 inline const SliderBinding& Row(const CSliderDlg& dialog, std::string_view field) {
     const SliderBinding* row = FindRow(dialog.Rows(), field);
     if (row == nullptr) {
@@ -57,11 +47,11 @@ inline const SliderBinding& Row(const CSliderDlg& dialog, std::string_view field
 }
 
 inline QLineEdit& Edit(const CSliderDlg& dialog, std::string_view field) {
-    return Widget<QLineEdit>(dialog, Row(dialog, field).editId);
+    return Control<QLineEdit>(dialog, Row(dialog, field).editId);
 }
 
 inline QSlider& Slider(const CSliderDlg& dialog, std::string_view field) {
-    return Widget<QSlider>(dialog, Row(dialog, field).sliderId);
+    return Control<QSlider>(dialog, Row(dialog, field).sliderId);
 }
 
 // The user types over the box's text.
@@ -82,11 +72,11 @@ inline void ReleaseAt(const CSliderDlg& dialog, std::string_view field, int posi
 
 // The user accepts a level in the level list (0, 1, 2).
 inline void PickLevel(QDialog& dialog, int index) {
-    auto& list = Widget<QComboBox>(dialog, kIdLevelList);
+    auto& list = Control<QComboBox>(dialog, kIdLevelList);
     list.setCurrentIndex(index);
     emit list.activated(index);
 }
 
-inline void Click(QDialog& dialog, int id) { Widget<QPushButton>(dialog, id).click(); }
+inline void Click(QDialog& dialog, int id) { Control<QPushButton>(dialog, id).click(); }
 
 }  // namespace zelk::test

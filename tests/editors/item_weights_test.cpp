@@ -39,7 +39,7 @@ protected:
     // `inner`, then `after` works Item Weights again.
     void RunWithSubDialog(ScriptedModalRunner::Script inner, ScriptedModalRunner::Script after) {
         runner.scripts.push_back([this, after](QDialog& d) {
-            EXPECT_EQ(Widget<QComboBox>(d, kIdLevelList).currentIndex(), 1);
+            EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 1);
             Type(items, "fs_health", "123");
             Click(d, GetParam().buttonId);
             after(d);
@@ -58,14 +58,14 @@ TEST_P(ItemWeightsTest, OkInsideReplacesTheTypedTextAndFollowsTheSubDialogsLevel
     RunWithSubDialog(
         [&](QDialog& d) {
             auto& sub = dynamic_cast<CSliderDlg&>(d);
-            EXPECT_EQ(Widget<QComboBox>(d, kIdLevelList).currentIndex(), 1);
+            EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 1);
             PickLevel(d, 2);
             Type(sub, c.field, "321");
             PressOk(d);
         },
         [&](QDialog& d) {
             EXPECT_EQ(settings.CurrentWeightSkill, 5);
-            EXPECT_EQ(Widget<QComboBox>(d, kIdLevelList).currentIndex(), 2);
+            EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 2);
             EXPECT_EQ(items.WorkingCopy().skills[1].items.fs_health, 1);  // the text last taken in
             Type(items, "fs_armor", "7");
             PressOk(d);
@@ -88,7 +88,7 @@ TEST_P(ItemWeightsTest, CancelInsideKeepsTheLevelAndTheTypedText) {
         },
         [&](QDialog& d) {
             EXPECT_EQ(settings.CurrentWeightSkill, 4);
-            EXPECT_EQ(Widget<QComboBox>(d, kIdLevelList).currentIndex(), 1);
+            EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 1);
             PressOk(d);
         });
     EXPECT_EQ(bot.skills[1].items.fs_health, 123);

@@ -29,7 +29,7 @@ TEST_P(LevelRulesTest, ListAndApplyToAllFollowTabSkillAndApplyAll) {
                 }
                 ASSERT_NE(apply, nullptr);
                 EXPECT_EQ(!apply->isHidden(), offered) << "TabSkill " << tabSkill << " ApplyAll " << applyAll;
-                auto& list = Widget<QComboBox>(d, kIdLevelList);
+                auto& list = Control<QComboBox>(d, kIdLevelList);
                 EXPECT_EQ(list.isEnabled(), listWorks) << "TabSkill " << tabSkill;
                 EXPECT_EQ(list.currentIndex(), maker.weightLevels ? 1 : 2);
             });
@@ -87,7 +87,7 @@ TEST_F(EditorTest, WeightBoxesTakeDigitsOnlyOtherBoxesAnyText) {
     for (const DialogMaker& maker : AllSliderDialogs()) {
         auto dialog = maker.make(bot, settings, runner, prompter);
         for (const SliderBinding& row : dialog->Rows()) {
-            QLineEdit& edit = Widget<QLineEdit>(*dialog, row.editId);
+            QLineEdit& edit = Control<QLineEdit>(*dialog, row.editId);
             edit.clear();
             QTest::keyClicks(&edit, "1a.-5");
             bool digitsOnly = maker.weightLevels || row.field == "chat_cpm";

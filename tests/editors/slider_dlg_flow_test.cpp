@@ -18,7 +18,7 @@ TEST_F(EditorTest, OpensAtTheCurrentSkillAndShowsItsValues) {
     CSkillDlg dialog(bot, settings, runner, prompter);
     runner.scripts.push_back([&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Skill Settings");
-        auto& list = Widget<QComboBox>(d, kIdLevelList);
+        auto& list = Control<QComboBox>(d, kIdLevelList);
         ASSERT_EQ(list.count(), 3);
         EXPECT_EQ(list.itemText(0), "Beginning Skill Levels");
         EXPECT_EQ(list.itemText(1), "Hardcore Skill Level");

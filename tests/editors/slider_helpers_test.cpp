@@ -85,8 +85,8 @@ TEST_F(EditorTest, EveryPositionOfEverySliderReadsBackToItself) {
                 SetupSlider(slider, row.minimum, row.maximum, row.tickIntervals, position, row.lineSize,
                             row.pageSize);
                 QString text;
-                SliderToText(slider, text, row.scale, row.form, false, false);
-                ASSERT_EQ(TextToScaled(text.toLatin1().constData(), row.scale), position)
+                SliderToText(slider, text, ScaleOf(row), row.form, false, false);
+                ASSERT_EQ(TextToScaled(text.toLatin1().constData(), ScaleOf(row)), position)
                     << maker.name << ' ' << row.field << " shows " << text.toStdString();
             }
         }

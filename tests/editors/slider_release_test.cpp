@@ -27,12 +27,12 @@ TEST_P(SliderReleaseTest, SnapsAndShowsTheReleasedPosition) {
     auto dialog = MakeDialog(c.dialog, bot, settings, runner, prompter);
     const SliderBinding& other = dialog->Rows()[0].field == c.field ? dialog->Rows()[1] : dialog->Rows()[0];
     runner.scripts.push_back([&](QDialog&) {
-        Widget<QLineEdit>(*dialog, other.editId).setText("77");
+        Control<QLineEdit>(*dialog, other.editId).setText("77");
         QSlider& slider = Slider(*dialog, c.field);
         ReleaseAt(*dialog, c.field, c.position < 0 ? slider.value() : c.position);
         EXPECT_EQ(slider.value(), c.expectedPosition);
         EXPECT_EQ(Text(*dialog, c.field).toStdString(), c.expectedText);
-        EXPECT_EQ(Widget<QLineEdit>(*dialog, other.editId).text(), "77");
+        EXPECT_EQ(Control<QLineEdit>(*dialog, other.editId).text(), "77");
     });
     runner.Run(*dialog);
 }

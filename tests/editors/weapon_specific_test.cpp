@@ -36,7 +36,7 @@ TEST_F(WeaponSpecificTest, OkInsideBringsTheWeaponValuesAndTheLevelBack) {
     OpenWeaponSpecific(
         [&](QDialog& d) {
             auto& aim = dynamic_cast<CSliderDlg&>(d);
-            EXPECT_EQ(Widget<QComboBox>(d, kIdLevelList).currentIndex(), 0);
+            EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 0);
             PickLevel(d, 1);
             Type(aim, "aim_accuracy_machinegun", ".123");
             Type(aim, "aim_skill_bfg10k", ".456");
@@ -45,7 +45,7 @@ TEST_F(WeaponSpecificTest, OkInsideBringsTheWeaponValuesAndTheLevelBack) {
             EXPECT_EQ(bot.skills[1].aim_accuracy_machinegun, 123);
         },
         [&](QDialog& d) {
-            EXPECT_EQ(Widget<QComboBox>(d, kIdLevelList).currentIndex(), 1);
+            EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 1);
             EXPECT_EQ(settings.CurrentSkill, 4);
             EXPECT_EQ(skill.WorkingCopy().skills[0].attack_skill, 420);  // not the untaken .999
             EXPECT_EQ(Text(skill, "attack_skill"), "1.00");             // Hardcore's
@@ -95,7 +95,7 @@ TEST_F(WeaponSpecificTest, CancelInsideBringsNothingBackAndRestoresTheLevel) {
         },
         [&](QDialog& d) {
             EXPECT_EQ(settings.CurrentSkill, 1);
-            EXPECT_EQ(Widget<QComboBox>(d, kIdLevelList).currentIndex(), 0);
+            EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 0);
             EXPECT_EQ(Text(skill, "attack_skill"), ".999");  // typed text stays
             PressOk(d);
         });

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 
+#include "qt/control_id.h"
+#include "qt/dialog_parts.h"
+
 namespace zelk::test {
 
 int ScriptedModalRunner::Exec(QDialog& dialog) {
@@ -17,8 +20,8 @@ int ScriptedModalRunner::Exec(QDialog& dialog) {
 
 namespace {
 
-void Press(QDialog& dialog, const char* id, bool accept) {
-    if (auto* button = dialog.findChild<QAbstractButton*>(id)) {
+void Press(QDialog& dialog, int id, bool accept) {
+    if (auto* button = FindById<QAbstractButton>(dialog, id)) {
         button->click();
     } else if (accept) {
         dialog.accept();
@@ -29,7 +32,7 @@ void Press(QDialog& dialog, const char* id, bool accept) {
 
 }  // namespace
 
-void PressOk(QDialog& dialog) { Press(dialog, "1", true); }
-void PressCancel(QDialog& dialog) { Press(dialog, "2", false); }
+void PressOk(QDialog& dialog) { Press(dialog, kIdOk, true); }
+void PressCancel(QDialog& dialog) { Press(dialog, kIdCancel, false); }
 
 }  // namespace zelk::test

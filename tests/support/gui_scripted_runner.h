@@ -25,7 +25,7 @@ protected:
     int Exec(QDialog& dialog) override;
 };
 
-// Presses the dialog's OK (id 1) or Cancel (id 2) button as a user would.
+// Presses the dialog's OK or Cancel button as a user would.
 void PressOk(QDialog& dialog);
 void PressCancel(QDialog& dialog);
 

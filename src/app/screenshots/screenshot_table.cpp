@@ -1,23 +1,20 @@
 #include "app/screenshots/screenshot_table.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/about_dlg.h"
-#include "app/editor_table.h"
+#include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
+#include "app/general_settings_dlg.h"
 #include "app/main_dlg.h"
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "core/bot_commands.h"
-#include "editors/chat_convos_dlg.h"
-#include "editors/item_weights_dlg.h"
-#include "editors/personality_dlg.h"
-#include "editors/skill_dlg.h"
-#include "editors/slider_chat_settings_dlg.h"
-#include "editors/weapon_aim_dlg.h"
-#include "editors/weapon_weights_dlg.h"
+#include "editors/chat/chat_responses_dlg.h"
 #include "qt/qt_prompter.h"
-#include "settings/general_settings_dlg.h"
 #include "settings/settings_file.h"
 
 namespace zelk::screenshots {
@@ -35,50 +32,26 @@ std::unique_ptr<QWidget> MainWindow(Context& context, bool bothTabs) {
     return window;
 }
 
-// A dialog made as the editors are: (bot, settings, runner, prompter, parent).
-template <typename Dialog>
-std::unique_ptr<QWidget> Editor(Context& context) {
-    return std::make_unique<Dialog>(context.bot, context.settings, context.runner, context.prompter, nullptr);
-}
-
-// A weight editor with weights per skill level, so that its level list works
-// and Apply to All shows.
-template <typename Dialog>
-std::unique_ptr<QWidget> WeightEditor(Context& context) {
-    context.settings.TabSkill = true;
-    return Editor<Dialog>(context);
-}
-
-// Chat lines per skill level, so that the level list works and Apply to All
-// shows.
-std::unique_ptr<QWidget> ChatConvos(Context& context) {
-    context.settings.TabSkill = true;
-    return Editor<CChatConvosDlg>(context);
-}
-
-// A situation with some lines written and its placeholders offered.
-std::unique_ptr<QWidget> ChatResponses(Context&) {
-    auto dialog = std::make_unique<CChatResponsesDlg>();
-    dialog->SetTitle("Game Exit");
-    CChatResponsesDlg::Responses lines;
-    lines[0] = "Good game, #FIRST_PLACE#";
-    lines[1] = "See you on #LEVEL_NAME#, #RANDOM_PLAYER#";
-    dialog->SetResponses(lines);
+// An editor of the registry. One that follows the weight level gets weights
+// per skill level, so that its level list works and Apply to All shows.
+std::unique_ptr<QWidget> Editor(const EditorDialog& editor, Context& context) {
+    if (editor.FollowsWeightSkill()) context.settings.TabSkill = true;
+    std::unique_ptr<QWidget> dialog =
+        editor.make({context.bot, context.settings, context.runner, context.prompter, nullptr});
+    // The chat responses editor: a situation with some lines written and its
+    // placeholders offered.
+    if (auto* responses = dynamic_cast<CChatResponsesDlg*>(dialog.get())) {
+        responses->SetTitle("Game Exit");
+        CChatResponsesDlg::Responses lines;
+        lines[0] = "Good game, #FIRST_PLACE#";
+        lines[1] = "See you on #LEVEL_NAME#, #RANDOM_PLAYER#";
+        responses->SetResponses(lines);
+    }
     return dialog;
 }
 
-const Row kRows[] = {
-    {"skill_settings", &Editor<CSkillDlg>},
-    {"weapon_specific_aim", &Editor<CWeaponAimDlg>},
-    {"chat_settings", &Editor<CChatSettingsDlg>},
-    {"personality_settings", &Editor<CPersonalityDlg>},
-    {"weapon_weights", &WeightEditor<CWeaponWeightsDlg>},
-    {"item_weights", &WeightEditor<CItemWeightsDlg>},
-    {"initial_weapon_weights", &WeightEditor<CInitialWeaponWeightsDlg>},
-    {"initial_powerup_weights", &WeightEditor<CInitialPowerupWeightsDlg>},
-    {"collected_weapon_weights", &WeightEditor<CCollectedWeaponWeightsDlg>},
-    {"chat_convos", &ChatConvos},
-    {"chat_responses", &ChatResponses},
+// The windows other than the editors.
+const Row kWindows[] = {
     {"main_window", [](Context& c) { return MainWindow(c, false); }},
     {"main_window_both_tabs", [](Context& c) { return MainWindow(c, true); }},
     {"model_directory", [](Context& c) { return std::make_unique<CModelDirDlg>(c.bot, c.settings, c.prompter); }},
@@ -100,6 +73,16 @@ const Row kRows[] = {
 
 }  // namespace
 
-std::span<const Row> Rows() { return kRows; }
+std::span<const Row> Rows() {
+    static const std::vector<Row> rows = [] {
+        std::vector<Row> all;
+        for (const EditorDialog& editor : EditorDialogs()) {
+            all.push_back({editor.screenshot, [&editor](Context& c) { return Editor(editor, c); }});
+        }
+        all.insert(all.end(), std::begin(kWindows), std::end(kWindows));
+        return all;
+    }();
+    return rows;
+}
 
 }  // namespace zelk::screenshots

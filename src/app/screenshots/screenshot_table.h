@@ -1,5 +1,6 @@
-// The windows `zelk-screenshots` renders, one row each. To add a dialog, add
-// a row to the table in screenshot_table.cpp.
+// The windows `zelk-screenshots` renders, one row each: every editor of the
+// editor registry, then the other windows of the table in
+// screenshot_table.cpp.
 #pragma once
 
 #include <QWidget>

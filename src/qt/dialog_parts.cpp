@@ -1,6 +1,5 @@
-#include "app/dialog_parts.h"
+#include "qt/dialog_parts.h"
 
-#include "core/bot_record.h"
 #include "qt/control_id.h"
 
 namespace zelk {
@@ -34,6 +33,31 @@ QHBoxLayout* CentredRow(std::initializer_list<QWidget*> widgets) {
     return row;
 }
 
+QLayout* OkCancelApplyRow(QPushButton* ok, QPushButton* cancel, QPushButton* applyToAll, OkCancelPlace place) {
+    if (place == OkCancelPlace::LeftOfApply) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(ok);
+        row->addWidget(cancel);
+        row->addStretch(1);
+        row->addWidget(applyToAll);
+        return row;
+    }
+    // The two outer cells are equally wide and share the spare width equally.
+    auto* row = new QGridLayout;
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(ok);
+    middle->addWidget(cancel);
+    row->addLayout(middle, 0, 1);
+    row->addWidget(applyToAll, 0, 2, Qt::AlignRight);
+    const int sideWidth = applyToAll->sizeHint().width();
+    for (int side : {0, 2}) {
+        row->setColumnMinimumWidth(side, sideWidth);
+        row->setColumnStretch(side, 1);
+    }
+    return row;
+}
+
 QLabel* MakeBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
@@ -42,7 +66,7 @@ QLabel* MakeBuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 
 QComboBox* MakeLevelList(QWidget* parent) {
     auto* list = WithId(new QComboBox(parent), kIdLevelList);
-    list->addItems({"Beginning Skill Levels", "Hardcore Skill Level", "Nightmare Skill Level"});
+    for (const char* name : kLevelNames) list->addItem(QString::fromLatin1(name));
     return list;
 }
 

@@ -17,8 +17,6 @@ class CChatResponsesDlg : public OpeningDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kIdOk = 1;
-    static constexpr int kIdCancel = 2;
     static constexpr int kIdTitleLabel = 1269;
     static constexpr int kIdTitleBox = 1280;
     static constexpr int kIdPlaceholderList = 1295;

@@ -1,4 +1,4 @@
-#include "editors/chat_responses_dlg.h"
+#include "editors/chat/chat_responses_dlg.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editors/chat_placeholders.h"
+#include "editors/chat/chat_placeholders.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/latin1.h"
 
 namespace zelk {
@@ -19,10 +20,6 @@ namespace {
 
 // Wide enough for most of a line's 79 characters; the boxes scroll for more.
 constexpr int kBoxWidthInCharacters = 60;
-
-QPushButton* MakeButton(const char* caption, int id, QWidget* parent) {
-    return WithId(new QPushButton(QString::fromLatin1(caption), parent), id);
-}
 
 }  // namespace
 
@@ -50,17 +47,15 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     }
 
     m_placeholderList = WithId(new QComboBox(this), kIdPlaceholderList);
-    auto* insert = MakeButton("&Insert into chat comment", kIdInsert, this);
+    auto* insert = MakeButton(kIdInsert, QStringLiteral("&Insert into chat comment"), this);
     connect(insert, &QPushButton::clicked, this, &CChatResponsesDlg::OnInsert);
     auto* placeholderRow = new QHBoxLayout;
     placeholderRow->addWidget(m_placeholderList, 1);
     placeholderRow->addWidget(insert);
 
-    auto* ok = MakeButton("OK", kIdOk, this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton("Cancel", kIdCancel, this);
+    QPushButton* ok = MakeOkButton(*this, QStringLiteral("OK"));
+    QPushButton* cancel = MakeCancelButton(*this, QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &CChatResponsesDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CChatResponsesDlg::reject);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
     buttonRow->addWidget(ok);

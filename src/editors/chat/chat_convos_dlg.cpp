@@ -1,4 +1,4 @@
-#include "editors/chat_convos_dlg.h"
+#include "editors/chat/chat_convos_dlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 #include "qt/latin1.h"
 
 namespace zelk {
@@ -16,32 +19,38 @@ namespace {
 
 constexpr int kMaxRows = 3;
 
-// A group box of situation buttons: its situations follow each other from
-// firstType on, laid out in rows of the given lengths (0 ends the rows).
+// A group box of situation buttons: the situations of its group, in their
+// order, laid out in rows of the given lengths (0 ends the rows).
 struct SituationBox {
     int id;
     const char* caption;
-    int firstType;
+    ChatGroup group;
     int rowLengths[kMaxRows];
     int gridRow;
     int gridColumn;
 };
 
 constexpr SituationBox kSituationBoxes[] = {
-    {1266, "Level Responses", 0, {3, 3, 0}, 0, 0},
-    {1267, "Hit Responses", 6, {3, 0, 0}, 0, 1},
-    {1143, "Death Responses", 9, {4, 3, 4}, 1, 0},
-    {1151, "Kill Responses", 20, {3, 3, 0}, 1, 1},
-    {1139, "Random Repsonses", 26, {2, 0, 0}, 2, 0},
+    {CChatConvosDlg::kIdLevelGroup, "Level Responses", ChatGroup::Level, {3, 3, 0}, 0, 0},
+    {CChatConvosDlg::kIdHitGroup, "Hit Responses", ChatGroup::Hit, {3, 0, 0}, 0, 1},
+    {CChatConvosDlg::kIdDeathGroup, "Death Responses", ChatGroup::Death, {4, 3, 4}, 1, 0},
+    {CChatConvosDlg::kIdKillGroup, "Kill Responses", ChatGroup::Kill, {3, 3, 0}, 1, 1},
+    {CChatConvosDlg::kIdRandomGroup, "Random Repsonses", ChatGroup::Random, {2, 0, 0}, 2, 0},
 };
-
-const char* const kSkillLevelNames[kSkillLevels] = {
-    "Beginning Skill Levels", "Hardcore Skill Level", "Nightmare Skill Level"};
 
 QString Latin1(std::string_view text) { return FromLatin1(text.data(), text.size()); }
 
-QPushButton* MakeButton(const QString& caption, int id, QWidget* parent) {
-    auto* button = WithId(new QPushButton(caption, parent), id);
+// The chat situations of a group, in the order of the chat lines.
+std::vector<const ChatType*> SituationsOf(ChatGroup group) {
+    std::vector<const ChatType*> situations;
+    for (const ChatType& type : ChatTypes()) {
+        if (type.group == group) situations.push_back(&type);
+    }
+    return situations;
+}
+
+// Enter presses OK wherever the focus is.
+QPushButton* NotAutoDefault(QPushButton* button) {
     button->setAutoDefault(false);
     return button;
 }
@@ -59,24 +68,24 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
     setWindowTitle(QStringLiteral("Chat Convos"));
 
     auto* skillLabel = WithId(new QLabel(QStringLiteral("Current skill level:"), this), kIdSkillLabel);
-    m_skillList = WithId(new QComboBox(this), kIdSkillList);
-    for (const char* name : kSkillLevelNames) m_skillList->addItem(QString::fromLatin1(name));
+    m_skillList = MakeLevelList(this);
     connect(m_skillList, &QComboBox::activated, this, &CChatConvosDlg::OnSkillPicked);
     auto* skillRow = new QHBoxLayout;
     skillRow->addWidget(skillLabel);
     skillRow->addWidget(m_skillList);
     skillRow->addStretch(1);
 
-    const auto chatTypes = ChatTypes();
     auto* boxes = new QGridLayout;
     for (const SituationBox& box : kSituationBoxes) {
         auto* group = WithId(new QGroupBox(QString::fromLatin1(box.caption), this), box.id);
         auto* buttons = new QGridLayout(group);
-        int number = box.firstType;
+        const std::vector<const ChatType*> situations = SituationsOf(box.group);
+        std::size_t next = 0;
         for (int row = 0; row < kMaxRows && box.rowLengths[row] > 0; ++row) {
-            for (int column = 0; column < box.rowLengths[row]; ++column, ++number) {
-                const ChatType& type = chatTypes[static_cast<std::size_t>(number)];
-                auto* button = MakeButton(Latin1(type.displayName), ButtonIdOfChatType(number), group);
+            for (int column = 0; column < box.rowLengths[row] && next < situations.size(); ++column, ++next) {
+                const ChatType& type = *situations[next];
+                auto* button =
+                    NotAutoDefault(MakeButton(ButtonIdOfChatType(type.number), Latin1(type.displayName), group));
                 connect(button, &QPushButton::clicked, this, [this, &type] { OnSituationButton(type); });
                 buttons->addWidget(button, row, column);
             }
@@ -84,19 +93,12 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
         boxes->addWidget(group, box.gridRow, box.gridColumn);
     }
 
-    auto* ok = MakeButton(QStringLiteral("&OK"), kIdOk, this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton(QStringLiteral("&Cancel"), kIdCancel, this);
-    m_applyToAll = MakeButton(QStringLiteral("&Apply to All"), kIdApplyToAll, this);
+    QPushButton* ok = NotAutoDefault(MakeOkButton(*this, QStringLiteral("&OK")));
+    QPushButton* cancel = NotAutoDefault(MakeCancelButton(*this, QStringLiteral("&Cancel")));
+    m_applyToAll = NotAutoDefault(MakeButton(kIdApplyToAll, QStringLiteral("&Apply to All"), this));
     connect(ok, &QPushButton::clicked, this, &CChatConvosDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CChatConvosDlg::reject);
     connect(m_applyToAll, &QPushButton::clicked, this, &CChatConvosDlg::OnApplyToAll);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(ok);
-    buttonRow->addWidget(cancel);
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(m_applyToAll);
+    QLayout* buttonRow = OkCancelApplyRow(ok, cancel, m_applyToAll, OkCancelPlace::LeftOfApply);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(skillRow);

@@ -1,4 +1,4 @@
-#include "editors/slider_chat_settings_dlg.h"
+#include "editors/chat_settings_dlg.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    {1155, 1156, "Characters Per Minute:", "chat_cpm", 0, 4000, 10, 50, 500, 1, EditForm::Digits},
+    {1155, 1156, "Characters Per Minute:", "chat_cpm", 0, 4000, 10, 50, 500, EditForm::Digits},
     Thousandths(1157, 1158, "Misc.:", "chat_misc"),
     Thousandths(1159, 1160, "Enter/Exit Game:", "chat_enterexitgame"),
     Thousandths(1131, 1132, "Death:", "chat_death"),

@@ -1,4 +1,4 @@
-#include "editors/chat_placeholders.h"
+#include "editors/chat/chat_placeholders.h"
 
 #include <algorithm>
 #include <cstdint>

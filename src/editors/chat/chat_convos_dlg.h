@@ -9,7 +9,7 @@
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "core/chat_types.h"
-#include "editors/chat_responses_dlg.h"
+#include "editors/chat/chat_responses_dlg.h"
 #include "platform/prompter.h"
 #include "qt/modal_runner.h"
 
@@ -24,11 +24,14 @@ class CChatConvosDlg : public OpeningDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kIdOk = 1;
-    static constexpr int kIdCancel = 2;
     static constexpr int kIdSkillLabel = 65535;
-    static constexpr int kIdSkillList = 1018;
     static constexpr int kIdApplyToAll = 1031;
+    // The group boxes of the situation buttons.
+    static constexpr int kIdLevelGroup = 1266;
+    static constexpr int kIdHitGroup = 1267;
+    static constexpr int kIdDeathGroup = 1143;
+    static constexpr int kIdKillGroup = 1151;
+    static constexpr int kIdRandomGroup = 1139;
 
     // The button of a chat situation: 1240 to 1265 for Game Enter to Kill
     // Praise, then 1268 and 1269 for the two random situations.

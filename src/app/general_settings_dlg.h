@@ -18,6 +18,11 @@ public:
     static constexpr int kIdOkCancel = 1195;
     static constexpr int kIdBuildFold = 1232;
     static constexpr int kIdUseBotFold = 1234;
+    // The group boxes.
+    static constexpr int kIdAdvancedGroup = 1193;
+    static constexpr int kIdSliderGroup = 1192;
+    static constexpr int kIdVerificationGroup = 1191;
+    static constexpr int kIdGenerationGroup = 1231;
 
     explicit CGeneralSettingsDlg(AppSettings& settings, QWidget* parent = nullptr);
     void OnOpen() override;

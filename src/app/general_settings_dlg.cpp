@@ -1,10 +1,10 @@
-#include "settings/general_settings_dlg.h"
+#include "app/general_settings_dlg.h"
 
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-#include "app/dialog_parts.h"
 #include "qt/control_id.h"
+#include "qt/dialog_parts.h"
 
 namespace zelk {
 
@@ -49,11 +49,11 @@ CGeneralSettingsDlg::CGeneralSettingsDlg(AppSettings& settings, QWidget* parent)
     indent->setContentsMargins(24, 0, 0, 0);
     indent->addWidget(bothTabs);
 
-    auto* advanced = Group(1193, "&Advanced Skill Controls", {tabSkill, indented, applyAll}, this);
-    auto* slider = Group(1192, "Slider Control",
+    auto* advanced = Group(kIdAdvancedGroup, "&Advanced Skill Controls", {tabSkill, indented, applyAll}, this);
+    auto* slider = Group(kIdSliderGroup, "Slider Control",
                          {box(kIdFineTune, "Fine Tuning (Slider can be incremented by 1s)")}, this);
-    auto* verification = Group(1191, "Verification", {box(kIdOkCancel, "Verification on window close")}, this);
-    auto* generation = Group(1231, "Source Generation",
+    auto* verification = Group(kIdVerificationGroup, "Verification", {box(kIdOkCancel, "Verification on window close")}, this);
+    auto* generation = Group(kIdGenerationGroup, "Source Generation",
                              {box(kIdBuildFold, "Build Folders when generating source"),
                               box(kIdUseBotFold, "Enable Bot Folder")},
                              this);
