@@ -8,6 +8,7 @@
 #include "cli/bot_json.h"
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/output_option.h"
 
 namespace zelk::cli {
 namespace {
@@ -38,16 +39,14 @@ int RunImport(const ImportArguments& arguments) {
     return SaveBotOrReport(*bot, arguments.output) ? kExitSuccess : kExitFailure;
 }
 
+}  // namespace
+
 void AddImportCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("import", "Write a bot given as JSON (as show prints it) to a project file");
     auto arguments = std::make_shared<ImportArguments>();
     command->add_option("json", arguments->json, "JSON file to read")->type_name("BOT.json")->required();
-    command->add_option("-o,--output", arguments->output, "Project file to write")->type_name("BOT.zlk")->required();
+    AddOutputOption(*command, arguments->output);
     command->callback([arguments, &status] { status = RunImport(*arguments); });
 }
-
-}  // namespace
-
-ZELK_CLI_COMMAND(16, AddImportCommand)
 
 }  // namespace zelk::cli

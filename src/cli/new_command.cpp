@@ -5,6 +5,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/output_option.h"
 #include "core/bot_defaults.h"
 
 namespace zelk::cli {
@@ -16,15 +17,13 @@ int RunNew(const std::string& output) {
     return SaveBotOrReport(*bot, output) ? kExitSuccess : kExitFailure;
 }
 
+}  // namespace
+
 void AddNewCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("new", "Write the default bot to a project file");
     auto output = std::make_shared<std::string>();
-    command->add_option("-o,--output", *output, "Project file to write")->type_name("BOT.zlk")->required();
+    AddOutputOption(*command, *output);
     command->callback([output, &status] { status = RunNew(*output); });
 }
-
-}  // namespace
-
-ZELK_CLI_COMMAND(10, AddNewCommand)
 
 }  // namespace zelk::cli
