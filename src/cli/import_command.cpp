@@ -1,5 +1,6 @@
 // zelk-cli import BOT.json -o BOT.zlk: JSON, as show prints it, back to a
-// project file. A refused document writes nothing.
+// project file. A refused document writes nothing; one beyond the bot
+// document's size is refused before any value is built from it.
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "cli/bot_json.h"
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/json_limits.h"
 #include "cli/output_option.h"
 
 namespace zelk::cli {
@@ -25,6 +27,10 @@ int RunImport(const ImportArguments& arguments) {
         return kExitFailure;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (const std::string refusal = CheckJsonLimits(text); !refusal.empty()) {
+        ReportFailure(refusal);
+        return kExitFailure;
+    }
     BotJson json;
     try {
         json = BotJson::parse(text);
