@@ -1,5 +1,6 @@
 #include "cli/json_limits.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -27,17 +28,20 @@ void Measure(const BotJson& value, std::size_t depth, Shape& shape) {
     for (const BotJson& inner : value) Measure(inner, depth + 1, shape);
 }
 
-const Shape& BotShape() {
-    static const Shape shape = [] {
+// The limits: the bot document's depth, and twice its keys and values, so
+// that a document of about the right size with a few wrong keys still gets
+// every refusal named by the import itself.
+const Shape& Limits() {
+    static const Shape limits = [] {
         Shape measured;
         Measure(BotToJson(*std::make_unique<BotRecord>()), 0, measured);
-        return measured;
+        return Shape{measured.depth, 2 * measured.keys, 2 * measured.values};
     }();
-    return shape;
+    return limits;
 }
 
 // Follows the parse event by event and stops it at the first thing beyond
-// the bot's shape or the document's rules.
+// the limits or the document's rules.
 class LimitChecker : public nlohmann::json_sax<BotJson> {
 public:
     std::string refusal;
@@ -56,7 +60,7 @@ public:
         return true;
     }
     bool key(string_t& key) override {
-        if (++keyCount_ > BotShape().keys) return Refuse("more keys than a bot document has");
+        if (++keyCount_ > Limits().keys) return Refuse("more keys than a bot document has");
         if (!keys_.back().insert(key).second) return Refuse("duplicate key \"" + PathTo(key) + "\"");
         path_.back() = key;
         return true;
@@ -80,12 +84,12 @@ private:
         return false;
     }
     bool Value() {
-        if (++valueCount_ > BotShape().values) return Refuse("more values than a bot document has");
+        if (++valueCount_ > Limits().values) return Refuse("more values than a bot document has");
         return true;
     }
     bool Open() {
         if (!Value()) return false;
-        if (path_.size() >= BotShape().depth) return Refuse("nested deeper than a bot document");
+        if (path_.size() >= Limits().depth) return Refuse("nested deeper than a bot document");
         path_.emplace_back();
         return true;
     }

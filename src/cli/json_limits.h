@@ -1,9 +1,9 @@
 // What import checks of a document before it builds any value from it. The
-// bot's document has a fixed shape, so a document nested deeper, or with
-// more keys or values than that shape holds, is refused at once: such a
-// document would otherwise cost a deep recursion or a slow build of a huge
-// object before it was refused anyway. The check itself reads the text once,
-// without recursion.
+// bot's document has a fixed shape, so a document nested deeper than that
+// shape, or with far more keys or values (twice as many), is refused at
+// once: such a document would otherwise cost a deep recursion or a slow
+// build of a huge object before it was refused anyway. The check itself
+// reads the text once, without recursion.
 #pragma once
 
 #include <string>
