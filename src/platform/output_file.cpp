@@ -47,10 +47,11 @@ bool ProcessIsRunning([[maybe_unused]] long pid) {
 }
 
 // The process that made a temporary file, from what follows the marker:
-// "PID-" and six characters. Nothing for any other name.
+// "PID-" and six characters. Nothing for any other name (nor for a number
+// of more than nine digits, which is no process id).
 std::optional<long> TemporaryOwner(std::string_view rest) {
     const std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash > 10 || rest.size() != dash + 7) return std::nullopt;
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 || rest.size() != dash + 7) return std::nullopt;
     long pid = 0;
     for (char c : rest.substr(0, dash)) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -117,7 +118,9 @@ void RemoveStaleTemporaries(const std::string& target) {
         const std::string name = it->path().filename().string();
         if (!name.starts_with(prefix)) continue;
         const std::optional<long> owner = TemporaryOwner(std::string_view(name).substr(prefix.size()));
-        if (owner && !ProcessIsRunning(*owner) && it->is_regular_file(error)) stale.push_back(it->path());
+        if (owner && !ProcessIsRunning(*owner) && fs::is_regular_file(it->symlink_status(error))) {
+            stale.push_back(it->path());
+        }
     }
     for (const fs::path& path : stale) fs::remove(path, error);
 }
