@@ -9,6 +9,7 @@
 #include "cli/bot_json.h"
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/locked_save.h"
 #include "cli/json_limits.h"
 #include "cli/output_option.h"
 
@@ -42,7 +43,7 @@ int RunImport(const ImportArguments& arguments) {
     const std::vector<std::string> refusals = BotFromJson(json, *bot);
     for (const std::string& refusal : refusals) ReportFailure(refusal);
     if (!refusals.empty()) return kExitFailure;
-    return SaveBotOrReport(*bot, arguments.output) ? kExitSuccess : kExitFailure;
+    return SaveLockedOrReport(*bot, arguments.output) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

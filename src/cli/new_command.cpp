@@ -5,6 +5,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/locked_save.h"
 #include "cli/output_option.h"
 #include "core/bot_defaults.h"
 
@@ -14,7 +15,7 @@ namespace {
 int RunNew(const std::string& output) {
     auto bot = std::make_unique<BotRecord>();  // all zero bytes, as at program start
     SetBotDefaults(*bot);
-    return SaveBotOrReport(*bot, output) ? kExitSuccess : kExitFailure;
+    return SaveLockedOrReport(*bot, output) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

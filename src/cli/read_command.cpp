@@ -7,6 +7,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/locked_save.h"
 #include "cli/output_option.h"
 #include "platform/paths.h"
 #include "read/bot_source_reader.h"
@@ -31,7 +32,7 @@ int RunRead(const std::string& input, const std::string& output) {
         ReportFailure(ReadSourceMessage(code, chatType));
         return kExitFailure;
     }
-    if (!SaveBotOrReport(*bot, output)) return kExitFailure;
+    if (!SaveLockedOrReport(*bot, output)) return kExitFailure;
     return ReportSuccess(ReadSourceMessage(code, chatType)) ? kExitSuccess : kExitFailure;
 }
 

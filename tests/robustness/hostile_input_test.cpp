@@ -166,17 +166,30 @@ TEST(HostileInput, ConcurrentSetsLoseNoUpdate) {
     EXPECT_EQ(FolderSnapshot(dir.path()).size(), 1u);  // no temporary file left
 }
 
-TEST(HostileInput, SetGivesUpWhileAnotherProgramKeepsTheFile) {
+// Every command that writes a project file waits for another program's
+// lock on it, and gives up after a few seconds.
+class LockedFileTest : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(LockedFileTest, WriterGivesUpWhileAnotherProgramKeepsTheFile) {
     TempDir dir;
-    ASSERT_EQ(WriteProjectFile(*DefaultBot(), dir.file("bot.zlk")), kProjectFileOk);
+    auto bot = DefaultBot();
+    ASSERT_EQ(WriteProjectFile(*bot, dir.file("bot.zlk")), kProjectFileOk);
+    WriteFileBytes(dir.path() / "bot.json", cli::BotToJson(*bot).dump(2));
     const auto before = FolderSnapshot(dir.path());
     const FileLock held(dir.file("bot.zlk"));
     ASSERT_TRUE(held.Obtained());
-    const CliResult result = RunCli(dir.path(), {"set", "bot.zlk", "name=Late"});
+    const CliResult result = RunCli(dir.path(), GetParam());
     EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, std::string(kProjectFileBusyMessage) + "\n");
     EXPECT_EQ(FolderSnapshot(dir.path()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, LockedFileTest,
+                         testing::Values(std::vector<std::string>{"set", "bot.zlk", "name=Late"},
+                                         std::vector<std::string>{"new", "-o", "bot.zlk"},
+                                         std::vector<std::string>{"import", "bot.json", "-o", "bot.zlk"}),
+                         [](const auto& info) { return info.param.front(); });
 
 TEST(HostileInput, SaveBotWaitsForAnotherProgramThenGivesUp) {
     TempDir dir;
