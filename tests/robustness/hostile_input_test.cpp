@@ -44,7 +44,7 @@ std::unique_ptr<BotRecord> DefaultBot() {
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // The folder every case runs in: a project file and its JSON, and the
-// hostile files beside them.
+// hostile files beside them (the settings file a FIFO as well).
 void MakeHostileFolder(const fs::path& folder) {
     auto bot = DefaultBot();
     ASSERT_EQ(WriteProjectFile(*bot, (folder / "bot.zlk").string()), kProjectFileOk);
@@ -59,6 +59,8 @@ void MakeHostileFolder(const fs::path& folder) {
     WriteFileBytes(folder / "range.json", "{\"name\": 1E400}");
     WriteFileBytes(folder / "notes.txt", std::string(70000, 'n'));
     ASSERT_EQ(::mkfifo((folder / "fifo.zlk").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "fifo.bot").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "zelk.ini").c_str(), 0600), 0);  // generate reads it first
     fs::create_symlink("loop.zlk", folder / "loop.zlk");
 }
 
@@ -83,6 +85,7 @@ const HostileCase kCases[] = {
     {"SetOnAFifo", {"set", "fifo.zlk", "name=X"}, 1, "File not loaded, error opening file"},
     {"ShowAFifo", {"show", "fifo.zlk"}, 1, "File not loaded, error opening file"},
     {"GenerateAFifo", {"generate", "fifo.zlk"}, 1, "File not loaded, error opening file"},
+    {"ReadAFifo", {"read", "fifo.bot", "-o", "out.zlk"}, 1, "Source not read, error opening .bot file"},
     {"NewToAFifo", {"new", "-o", "fifo.zlk"}, 1, "File not saved, error opening file"},
     {"ImportToAFifo", {"import", "bot.json", "-o", "fifo.zlk"}, 1, "File not saved, error opening file"},
     {"NewToALinkToItself", {"new", "-o", "loop.zlk"}, 1, "File not saved, error opening file"},
