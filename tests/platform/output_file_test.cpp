@@ -8,10 +8,10 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/output_file.h"
+#include "support/ended_process.h"
 #include "support/temp_dir.h"
 
 namespace zelk {
@@ -149,18 +149,9 @@ TEST(OutputFile, RefusesAFifoAndALinkToItselfWithoutWaiting) {
     EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"fifo.zlk", "loop.zlk"}));
 }
 
-// A process id that no process has any more: a child that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
-
 TEST(OutputFile, RemovesTheTemporaryFilesOfEndedWritersOfTheSameTarget) {
     TempDir dir;
-    const std::string ended = std::to_string(EndedProcess());
+    const std::string ended = std::to_string(test::EndedProcess());
     const std::string running = std::to_string(::getpid());
     for (const std::string& name : {"bot.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + running + "-a1B2c3",
                                     "other.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + ended + "-long-name",

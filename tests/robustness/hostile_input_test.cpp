@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,6 +26,7 @@
 #include "platform/file_lock.h"
 #include "robustness/folder_snapshot.h"
 #include "support/scripted_prompter.h"
+#include "support/ended_process.h"
 #include "support/temp_dir.h"
 
 namespace zelk::test {
@@ -117,15 +117,6 @@ TEST(HostileInput, TheEditorStartsWithTheDefaultsWhenItsProjectIsAFifo) {
     auto bot = std::make_unique<BotRecord>();
     LoadStartupBot(*bot, dir.str(), dir.file("fifo.zlk"));  // returns at once
     EXPECT_EQ(0, std::memcmp(bot.get(), DefaultBot().get(), sizeof(BotRecord)));
-}
-
-// The process id of a writer that was killed: a child that has ended.
-pid_t EndedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
 }
 
 TEST(HostileInput, TemporaryFileOfAKilledWriterIsRemovedWhenItsTargetIsWrittenAgain) {
