@@ -1,22 +1,24 @@
-// Each zelk-cli command lives in its own file and registers itself here, so
-// commands are added without touching main.
+// The commands of zelk-cli, each in a file of its own (NAME_command.cpp).
+// A new command is its file, one declaration here and one row of the list
+// in command_registry.cpp.
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <functional>
 
 namespace zelk::cli {
 
 // Adds one subcommand to the app. The callback it installs sets `status`
-// (0 success, 1 failure).
-using CommandAdder = std::function<void(CLI::App& app, int& status)>;
+// (0 success, 1 failure, 2 bad usage).
+using CommandAdder = void (*)(CLI::App& app, int& status);
 
-// `order` sorts the commands in --help.
-bool RegisterCommand(int order, CommandAdder adder);
+void AddNewCommand(CLI::App& app, int& status);
+void AddShowCommand(CLI::App& app, int& status);
+void AddSetCommand(CLI::App& app, int& status);
+void AddImportCommand(CLI::App& app, int& status);
+void AddGenerateCommand(CLI::App& app, int& status);
+void AddReadCommand(CLI::App& app, int& status);
+
+// Adds every command, in the order --help lists them.
+void AddCommands(CLI::App& app, int& status);
 
 }  // namespace zelk::cli
-
-// At namespace scope in a command's file:
-//   ZELK_CLI_COMMAND(30, AddGenerateCommand)
-#define ZELK_CLI_COMMAND(order, adder) \
-    static const bool zelk_cli_registered_##adder = ::zelk::cli::RegisterCommand(order, adder);

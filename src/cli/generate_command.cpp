@@ -87,6 +87,8 @@ int RunGenerate(const GenerateArguments& arguments) {
     return created && reported ? kExitSuccess : kExitFailure;
 }
 
+}  // namespace
+
 void AddGenerateCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("generate", "Write the game's files of a bot, as File > Create source");
     auto arguments = std::make_shared<GenerateArguments>();
@@ -104,9 +106,5 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     }
     command->callback([arguments, &status] { status = RunGenerate(*arguments); });
 }
-
-}  // namespace
-
-ZELK_CLI_COMMAND(30, AddGenerateCommand)
 
 }  // namespace zelk::cli

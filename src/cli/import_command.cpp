@@ -1,5 +1,6 @@
 // zelk-cli import BOT.json -o BOT.zlk: JSON, as show prints it, back to a
-// project file. A refused document writes nothing.
+// project file. A refused document writes nothing; one beyond the bot
+// document's size is refused before any value is built from it.
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -8,6 +9,9 @@
 #include "cli/bot_json.h"
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/locked_save.h"
+#include "cli/json_limits.h"
+#include "cli/output_option.h"
 
 namespace zelk::cli {
 namespace {
@@ -24,6 +28,10 @@ int RunImport(const ImportArguments& arguments) {
         return kExitFailure;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (const std::string refusal = CheckJsonLimits(text); !refusal.empty()) {
+        ReportFailure(refusal);
+        return kExitFailure;
+    }
     BotJson json;
     try {
         json = BotJson::parse(text);
@@ -35,19 +43,17 @@ int RunImport(const ImportArguments& arguments) {
     const std::vector<std::string> refusals = BotFromJson(json, *bot);
     for (const std::string& refusal : refusals) ReportFailure(refusal);
     if (!refusals.empty()) return kExitFailure;
-    return SaveBotOrReport(*bot, arguments.output) ? kExitSuccess : kExitFailure;
+    return SaveLockedOrReport(*bot, arguments.output) ? kExitSuccess : kExitFailure;
 }
+
+}  // namespace
 
 void AddImportCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("import", "Write a bot given as JSON (as show prints it) to a project file");
     auto arguments = std::make_shared<ImportArguments>();
     command->add_option("json", arguments->json, "JSON file to read")->type_name("BOT.json")->required();
-    command->add_option("-o,--output", arguments->output, "Project file to write")->type_name("BOT.zlk")->required();
+    AddOutputOption(*command, arguments->output);
     command->callback([arguments, &status] { status = RunImport(*arguments); });
 }
-
-}  // namespace
-
-ZELK_CLI_COMMAND(16, AddImportCommand)
 
 }  // namespace zelk::cli

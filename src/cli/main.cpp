@@ -1,6 +1,6 @@
-// zelk-cli: the engine without a window. Each command registers itself in
-// its own file; main only parses and maps the outcome to the exit status:
-// 0 success, 1 failure, 2 bad usage.
+// zelk-cli: the engine without a window. Each command lives in a file of
+// its own (listed in command_registry.cpp); main only parses and maps the
+// outcome to the exit status: 0 success, 1 failure, 2 bad usage.
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/cli_support.h"
-#include "cli/commands_main.h"
+#include "cli/command_registry.h"
 
 namespace {
 
@@ -21,10 +21,22 @@ int ReportParseOutcome(const CLI::App& app, const CLI::ParseError& error) {
     }
     // A word where the command belongs is left over, not reported by CLI11.
     const std::vector<std::string> leftOver = app.remaining();
-    const std::string reason = app.get_subcommands().empty() && !leftOver.empty()
-                                   ? (leftOver.front().starts_with('-') ? "Unknown option: " : "Unknown command: ") +
-                                         leftOver.front()
-                                   : error.what();
+    std::string reason = app.get_subcommands().empty() && !leftOver.empty()
+                             ? (leftOver.front().starts_with('-') ? "Unknown option: " : "Unknown command: ") +
+                                   leftOver.front()
+                             : error.what();
+    // An unknown option in place of an argument (set BOT.zlk -name=x) would
+    // be reported as the argument missing; the option is what is wrong.
+    if (error.get_name() == "RequiredError") {
+        for (const CLI::App* command : app.get_subcommands()) {
+            for (const std::string& word : command->remaining()) {
+                if (word.starts_with('-')) {
+                    reason = "Unknown option: " + word;
+                    break;
+                }
+            }
+        }
+    }
     std::cerr << "zelk-cli: " << reason << "\n\n" << app.help() << std::flush;
     return zelk::cli::kExitUsage;
 }
@@ -35,7 +47,7 @@ int main(int argc, char** argv) {
     CLI::App app{"zelk-cli: create, inspect and convert Zelk bots without the editor", "zelk-cli"};
     app.require_subcommand(1);
     int status = zelk::cli::kExitSuccess;
-    zelk::cli::AddRegisteredCommands(app, status);
+    zelk::cli::AddCommands(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

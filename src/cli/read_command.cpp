@@ -7,6 +7,8 @@
 
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/locked_save.h"
+#include "cli/output_option.h"
 #include "platform/paths.h"
 #include "read/bot_source_reader.h"
 #include "read/read_source_command.h"
@@ -30,21 +32,19 @@ int RunRead(const std::string& input, const std::string& output) {
         ReportFailure(ReadSourceMessage(code, chatType));
         return kExitFailure;
     }
-    if (!SaveBotOrReport(*bot, output)) return kExitFailure;
+    if (!SaveLockedOrReport(*bot, output)) return kExitFailure;
     return ReportSuccess(ReadSourceMessage(code, chatType)) ? kExitSuccess : kExitFailure;
 }
+
+}  // namespace
 
 void AddReadCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("read", "Read a bot back from the game's files into a project file");
     auto input = std::make_shared<std::string>();
     auto output = std::make_shared<std::string>();
     command->add_option("bot", *input, "Bot entry file of the game's files")->type_name("FILE.bot")->required();
-    command->add_option("-o,--output", *output, "Project file to write")->type_name("BOT.zlk")->required();
+    AddOutputOption(*command, *output);
     command->callback([input, output, &status] { status = RunRead(*input, *output); });
 }
-
-}  // namespace
-
-ZELK_CLI_COMMAND(40, AddReadCommand)
 
 }  // namespace zelk::cli

@@ -1,13 +1,19 @@
 // zelk-cli set BOT.zlk KEY=VALUE...: changes fields of a project file in
 // place. Every assignment is checked before anything is written, so a
-// refused one leaves the file as it was.
+// refused one leaves the file as it was; only a file of a project file's
+// size is rewritten.
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/bot_keys.h"
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "core/project_file.h"
+#include "platform/file_lock.h"
 
 namespace zelk::cli {
 namespace {
@@ -17,7 +23,28 @@ struct SetArguments {
     std::vector<std::string> assignments;
 };
 
+// Only a file of exactly a record's size is a project file; set rewrites it
+// whole, so anything else (a text file, a longer file) is left alone. A path
+// that names no regular file is left to the load, which reports it.
+bool IsNotProjectFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size == sizeof(BotRecord)) return false;
+    ReportFailure("File not saved, not a project file (" + std::to_string(size) + " bytes, not " +
+                  std::to_string(sizeof(BotRecord)) + "): " + path);
+    return true;
+}
+
 int RunSet(const SetArguments& arguments) {
+    // Held from the read to the replacement, so that a second set (or the
+    // editor's Save Bot) waits and no update is lost.
+    const FileLock lock(arguments.bot);
+    if (!lock.Obtained()) {
+        ReportFailure(kProjectFileBusyMessage);
+        return kExitFailure;
+    }
+    if (IsNotProjectFile(arguments.bot)) return kExitFailure;
     auto bot = std::make_unique<BotRecord>();
     if (!LoadBotOrReport(*bot, arguments.bot)) return kExitFailure;
     bool refused = false;
@@ -34,6 +61,8 @@ int RunSet(const SetArguments& arguments) {
     if (refused) return kExitFailure;
     return SaveBotOrReport(*bot, arguments.bot) ? kExitSuccess : kExitFailure;
 }
+
+}  // namespace
 
 void AddSetCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("set", "Change fields of a project file in place");
@@ -53,9 +82,5 @@ void AddSetCommand(CLI::App& app, int& status) {
             ""));
     command->callback([arguments, &status] { status = RunSet(*arguments); });
 }
-
-}  // namespace
-
-ZELK_CLI_COMMAND(14, AddSetCommand)
 
 }  // namespace zelk::cli

@@ -15,15 +15,13 @@ int RunShow(const std::string& input) {
     return ReportSuccess(BotToJson(*bot).dump(2)) ? kExitSuccess : kExitFailure;
 }
 
+}  // namespace
+
 void AddShowCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("show", "Print a project file's whole bot as JSON");
     auto input = std::make_shared<std::string>();
     command->add_option("bot", *input, "Project file to read")->type_name("BOT.zlk")->required();
     command->callback([input, &status] { status = RunShow(*input); });
 }
-
-}  // namespace
-
-ZELK_CLI_COMMAND(12, AddShowCommand)
 
 }  // namespace zelk::cli

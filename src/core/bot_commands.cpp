@@ -5,6 +5,7 @@
 #include "core/bot_defaults.h"
 #include "core/project_file.h"
 #include "core/text.h"
+#include "platform/file_lock.h"
 #include "platform/paths.h"
 
 namespace zelk {
@@ -36,6 +37,11 @@ FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& setting
 bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter) {
     std::optional<std::string> path = prompter.SaveFileName(ProjectDialog(bot, settings, "Save Your Zelk Bot"));
     if (!path) return false;
+    const FileLock lock(*path);  // a program changing the file finishes first
+    if (!lock.Obtained()) {
+        prompter.Message(kProjectFileBusyMessage);
+        return false;
+    }
     switch (WriteProjectFile(bot, *path)) {
         case kProjectFileOk:
             prompter.Message("File saved:\n" + *path);

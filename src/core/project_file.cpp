@@ -6,6 +6,7 @@
 
 #include "core/bot_defaults.h"
 #include "platform/output_file.h"
+#include "platform/regular_file.h"
 
 namespace zelk {
 
@@ -17,7 +18,7 @@ int WriteProjectFile(const BotRecord& bot, const std::string& path) {
 }
 
 int ReadProjectFile(BotRecord& bot, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenRegularFileForReading(path);  // a FIFO or a device is no project file
     if (file == nullptr) return kProjectFileCannotOpen;
     // Read aside, so that a short file leaves the bot as it was. Bytes after
     // the record's size are not looked at.

@@ -2,10 +2,18 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
-#ifndef _WIN32
+#include "platform/regular_file.h"
+
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -15,28 +23,68 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kMaxLinkHops = 40;
+
+// Temporary files are named TARGET.zelk-tmp-PID-XXXXXX: the target's name,
+// this marker, the writing process and six characters that make it unique.
+constexpr const char* TemporaryInfix() { return ".zelk-tmp-"; }
+
+long CurrentProcessId() {
+#ifdef _WIN32
+    return static_cast<long>(::_getpid());
+#else
+    return static_cast<long>(::getpid());
+#endif
+}
+
+bool ProcessIsRunning([[maybe_unused]] long pid) {
+#ifdef _WIN32
+    return true;  // not known here: keep the file
+#else
+    // EPERM: it runs under another user.
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+#endif
+}
+
+// The process that made a temporary file, from what follows the marker:
+// "PID-" and six characters. Nothing for any other name (nor for a number
+// of more than nine digits, which is no process id).
+std::optional<long> TemporaryOwner(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 || rest.size() != dash + 7) return std::nullopt;
+    long pid = 0;
+    for (char c : rest.substr(0, dash)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
 // The file a path finally names: symlinks followed, also when the last one
-// points at a file that does not exist yet.
+// points at a file that does not exist yet. Empty when the links never end
+// (a link to itself, a loop, a chain too long to follow).
 std::string ResolveTarget(const std::string& path) {
     std::error_code error;
     fs::path current = path;
-    for (int hops = 0; hops < 40 && fs::is_symlink(current, error); ++hops) {
+    for (int hops = 0; fs::is_symlink(current, error); ++hops) {
+        if (hops == kMaxLinkHops) return {};
         fs::path next = fs::read_symlink(current, error);
-        if (error) break;
+        if (error) return {};
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
     return current.string();
 }
 
 std::FILE* CreateTemporaryBeside(const std::string& target, std::string& temporaryPath) {
+    const std::string prefix = target + TemporaryInfix() + std::to_string(CurrentProcessId()) + "-";
 #ifdef _WIN32
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = target + ".zelk-tmp" + std::to_string(attempt);
+        temporaryPath = prefix + std::to_string(100000 + attempt);
         if (std::FILE* file = std::fopen(temporaryPath.c_str(), "wbx")) return file;
     }
     return nullptr;
 #else
-    std::string pattern = target + ".zelk-XXXXXX";
+    std::string pattern = prefix + "XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return nullptr;
     struct stat old {};
@@ -55,6 +103,26 @@ std::FILE* CreateTemporaryBeside(const std::string& target, std::string& tempora
     }
     return file;
 #endif
+}
+
+// Removes what writers of this target left behind when they were killed
+// before they could clean up: temporary files of this target whose process
+// has ended. Those of a writer still running are left alone.
+void RemoveStaleTemporaries(const std::string& target) {
+    const fs::path targetPath(target);
+    const fs::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : fs::path(".");
+    const std::string prefix = targetPath.filename().string() + TemporaryInfix();
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::optional<long> owner = TemporaryOwner(std::string_view(name).substr(prefix.size()));
+        if (owner && !ProcessIsRunning(*owner) && fs::is_regular_file(it->symlink_status(error))) {
+            stale.push_back(it->path());
+        }
+    }
+    for (const fs::path& path : stale) fs::remove(path, error);
 }
 
 bool SyncToDisk([[maybe_unused]] std::FILE* file) {
@@ -77,17 +145,18 @@ bool OutputFile::Open(const std::string& path, Mode mode, Durability durability)
     durability_ = durability;
     failed_ = false;
     target_ = ResolveTarget(path);
+    if (target_.empty()) return false;
     std::error_code error;
     fs::file_status status = fs::status(target_, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        if (fs::is_directory(status)) return false;
-        file_ = std::fopen(target_.c_str(), "wb");  // a device or pipe: in place
+        file_ = OpenCharacterDeviceForWriting(target_);  // a device: in place; anything else refused
         temporary_.clear();
         return file_ != nullptr;
     }
 #ifndef _WIN32
     if (fs::exists(status) && ::access(target_.c_str(), W_OK) != 0) return false;
 #endif
+    RemoveStaleTemporaries(target_);
     file_ = CreateTemporaryBeside(target_, temporary_);
     return file_ != nullptr;
 }

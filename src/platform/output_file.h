@@ -2,8 +2,14 @@
 // temporary file beside the target and replace it only when every write, the
 // flush and the close succeeded, so a failed or interrupted write never
 // destroys the file that was there. A target that is a symlink replaces the
-// file it points to, not the link. A target that is no regular file (a
-// device, a pipe) is written in place, since it cannot be replaced.
+// file it points to, not the link. A device (/dev/null, /dev/full) is
+// written in place, since it cannot be replaced; a FIFO, a socket, a folder
+// or a link that never ends (one to itself) is refused, and opening never
+// waits on another program.
+//
+// The temporary file is named after the target (TARGET.zelk-tmp-PID-XXXXXX);
+// one left behind by a writer that was killed is removed the next time the
+// same target is written.
 #pragma once
 
 #include <cstdio>
@@ -30,7 +36,8 @@ public:
     ~OutputFile();  // an uncommitted file is abandoned: the target stays as it was
 
     // False when the file cannot be written: a missing folder, no right to
-    // write, an existing target that is read-only, a path too long.
+    // write, an existing target that is read-only, a path too long, a target
+    // that is neither a regular file nor a device.
     bool Open(const std::string& path, Mode mode, Durability durability = Durability::Synced);
 
     // Failures are remembered and reported by Commit.

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/regular_file.h"
+
 namespace zelk {
 
 LineSource::LineSource(std::string_view bytes) {
@@ -24,7 +26,9 @@ std::optional<LineSource> LineSource::FromFile(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
     auto size = std::filesystem::file_size(path, error);
     if (error || size > kMaxFileSize) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    // Checked again by the open itself, in case the file was swapped for a
+    // FIFO after the look above.
+    std::FILE* file = OpenRegularFileForReading(path);
     if (file == nullptr) return std::nullopt;
     std::string bytes;
     char chunk[16384];

@@ -7,6 +7,11 @@
 #include "support/temp_dir.h"
 
 namespace zelk::test {
+namespace {
+
+constexpr unsigned kRunLimitSeconds = 120;
+
+}  // namespace
 
 CliResult RunCli(const std::filesystem::path& folder, const std::vector<std::string>& args,
                  const std::string& stdoutPath) {
@@ -27,6 +32,7 @@ CliResult RunCli(const std::filesystem::path& folder, const std::vector<std::str
         const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || err < 0 || chdir(folderText.c_str()) != 0) _exit(127);
+        alarm(kRunLimitSeconds);  // a run that waits for ever (on a FIFO, say) is ended
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);

@@ -9,7 +9,7 @@
 namespace zelk::test {
 
 struct CliResult {
-    int status = -1;  // exit status; -1 when the program did not exit normally
+    int status = -1;  // exit status; -1 when the program did not exit normally (or ran for minutes)
     std::string out;
     std::string err;
 };

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, LoadFailureTest,
     testing::Values(LoadFailure{{"show", "missing.zlk"}, "File not loaded, error opening file"},
                     LoadFailure{{"show", "short.zlk"}, "File not loaded, error reading file"},
-                    LoadFailure{{"set", "short.zlk", "name=X"}, "File not loaded, error reading file"},
+                    LoadFailure{{"set", "short.zlk", "name=X"}, "File not saved, not a project file (100 bytes, not 68532): short.zlk"},
                     LoadFailure{{"set", "missing.zlk", "name=X"}, "File not loaded, error opening file"}));
 
 TEST_F(CliTest, ShowFailsWhenItsOutputCannotBeWritten) {

@@ -41,7 +41,7 @@ TEST(ProjectFile, ShortFileLeavesTheBotAsItWas) {
         EXPECT_EQ(RecordBytes(*bot), before) << size;
     }
     EXPECT_EQ(ReadProjectFile(*bot, dir.file("missing.zlk")), kProjectFileCannotOpen);
-    EXPECT_EQ(ReadProjectFile(*bot, dir.str()), kProjectFileShort);  // a folder reads nothing
+    EXPECT_EQ(ReadProjectFile(*bot, dir.str()), kProjectFileCannotOpen);  // only a regular file is opened
     EXPECT_EQ(RecordBytes(*bot), before);
 }
 

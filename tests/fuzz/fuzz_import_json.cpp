@@ -1,5 +1,5 @@
-// zelk-cli import on any JSON document: parsed as the command parses it,
-// then taken into a record. A refused document (not JSON, or refusals)
+// zelk-cli import on any JSON document: checked and parsed as the command
+// does, then taken into a record. A refused document (not JSON, or refusals)
 // leaves the record untouched and says why; an accepted one gives a record
 // whose texts end inside their fields, which zelk-cli show prints as the
 // same JSON value that was imported, and which imports again identically.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/bot_json.h"
+#include "cli/json_limits.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -22,12 +23,15 @@ using zelk::cli::BotJson;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    BotJson json;
-    try {
-        json = BotJson::parse(text);
-    } catch (const BotJson::exception&) {
-        return 0;  // the command reports a document that is no JSON and writes nothing
+    // The command reports a document beyond the limits, or no JSON at all,
+    // and writes nothing; whatever passes the check parses (an exception
+    // here ends the run as a failure).
+    const std::string refusal = zelk::cli::CheckJsonLimits(text);
+    if (!refusal.empty()) {
+        FUZZ_REQUIRE(refusal.starts_with("File not loaded, "));
+        return 0;
     }
+    const BotJson json = BotJson::parse(text);
 
     auto open = std::make_unique<BotRecord>();
     zelk::fuzz::FillRecord(*open, 0x3C);

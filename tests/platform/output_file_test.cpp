@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/output_file.h"
+#include "support/ended_process.h"
 #include "support/temp_dir.h"
 
 namespace zelk {
@@ -133,6 +135,44 @@ TEST(OutputFile, DeviceIsWrittenInPlaceAndItsFailureReported) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
     EXPECT_EQ(FolderEntries(dir), std::vector<std::string>{"full.zlk"});
     EXPECT_TRUE(WriteWhole("/dev/null", OutputFile::Mode::CrLf, "nothing\n"));
+}
+
+TEST(OutputFile, RefusesAFifoAndALinkToItselfWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo.zlk").c_str(), 0600), 0);
+    fs::create_symlink("loop.zlk", dir.file("loop.zlk"));
+    OutputFile file;
+    EXPECT_FALSE(file.Open(dir.file("fifo.zlk"), OutputFile::Mode::Binary));
+    EXPECT_FALSE(file.Open(dir.file("loop.zlk"), OutputFile::Mode::Binary));
+    EXPECT_TRUE(fs::is_fifo(dir.file("fifo.zlk")));
+    EXPECT_EQ(fs::read_symlink(dir.file("loop.zlk")), "loop.zlk");
+    EXPECT_EQ(FolderEntries(dir), (std::vector<std::string>{"fifo.zlk", "loop.zlk"}));
+}
+
+TEST(OutputFile, RemovesTheTemporaryFilesOfEndedWritersOfTheSameTarget) {
+    TempDir dir;
+    const std::string ended = std::to_string(test::EndedProcess());
+    const std::string running = std::to_string(::getpid());
+    for (const std::string& name : {"bot.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + running + "-a1B2c3",
+                                    "other.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + ended + "-long-name",
+                                    std::string("bot.zlk.zelk-tmp-notes")}) {
+        WriteFileBytes(dir.file(name), "left behind");
+    }
+    ASSERT_TRUE(WriteWhole(dir.file("bot.zlk"), OutputFile::Mode::Binary, "bot"));
+    std::vector<std::string> kept{"bot.zlk", "bot.zlk.zelk-tmp-" + ended + "-long-name",
+                                  "bot.zlk.zelk-tmp-" + running + "-a1B2c3", "bot.zlk.zelk-tmp-notes",
+                                  "other.zlk.zelk-tmp-" + ended + "-a1B2c3"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(FolderEntries(dir), kept);
+}
+
+TEST(OutputFile, TemporaryFileIsNamedAfterItsTargetAndWriter) {
+    TempDir dir;
+    OutputFile file;
+    ASSERT_TRUE(file.Open(dir.file("bot.zlk"), OutputFile::Mode::Binary));
+    const std::vector<std::string> entries = FolderEntries(dir);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_TRUE(entries[0].starts_with("bot.zlk.zelk-tmp-" + std::to_string(::getpid()) + "-")) << entries[0];
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "core/bot_defaults.h"
 #include "core/bot_record.h"
 #include "generate/create_source.h"
+#include "robustness/folder_snapshot.h"
 #include "robustness/ordinary_user.h"
 #include "settings/settings_file.h"
 #include "support/scripted_prompter.h"
@@ -125,24 +125,6 @@ const char* FaultName(Fault fault) {
 
 void PrintTo(Fault fault, std::ostream* out) { *out << FaultName(fault); }
 
-// A folder's entries, not descending: each regular file with its bytes,
-// each link with where it points.
-std::map<std::string, std::string> Entries(const fs::path& folder) {
-    std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        const fs::file_status status = entry.symlink_status();
-        std::string& what = entries[entry.path().filename().string()];
-        if (fs::is_symlink(status)) {
-            what = "link to " + fs::read_symlink(entry.path()).string();
-        } else if (fs::is_directory(status)) {
-            what = "folder";
-        } else {
-            what = "file: " + ReadFileBytes(entry.path());
-        }
-    }
-    return entries;
-}
-
 class WriteFaultTest : public ::testing::TestWithParam<std::tuple<Writer, Fault>> {};
 
 TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
@@ -171,7 +153,7 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
             watched = folder.parent_path();
             break;
     }
-    const auto before = Entries(watched);
+    const auto before = FolderSnapshot(watched);
 
     std::string whyNot;
     std::optional<Reported> reported = RunAsOrdinaryUser(root.path(), [&] { return writer.write(root.path()); }, whyNot);
@@ -183,7 +165,7 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
     EXPECT_FALSE(reported->succeeded);
     const char* message = fault == Fault::FullDevice ? writer.writeMessage : writer.openMessage;
     EXPECT_EQ(reported->messages, message ? std::vector<std::string>{message} : std::vector<std::string>{});
-    EXPECT_EQ(Entries(watched), before);
+    EXPECT_EQ(FolderSnapshot(watched), before);
     if (fault == Fault::FullDevice) {
         EXPECT_TRUE(fs::is_character_file("/dev/full"));
     }

@@ -1,0 +1,16 @@
+// What a folder holds, to check that a refused command or a failed write
+// left it exactly as it was.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace zelk::test {
+
+// The folder's entries, not descending: each regular file with its bytes,
+// each link with where it points, folders and FIFOs by their kind (a FIFO
+// is never opened).
+std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder);
+
+}  // namespace zelk::test
