@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/text.h"
+#include "core/text_paths.h"
 #include "generate/game_file_text.h"
 #include "generate/generation_codes.h"
 #include "generate/run_generation.h"
@@ -16,9 +16,9 @@ namespace {
 // BaseDir, then the bot's own folder: BotFold as chosen (none when empty),
 // or the cleaned bot name while BotFold is "EMPTY".
 std::string GenerationFolder(const BotRecord& bot, const AppSettings& settings) {
-    std::string folder = FieldText(settings.BaseDir);
+    std::string folder(FieldText(settings.BaseDir));
     if (!settings.UseBotFold) return folder;
-    const std::string botFolder = FieldText(settings.BotFold);
+    const std::string botFolder(FieldText(settings.BotFold));
     if (botFolder != kBotFoldEmpty) {
         if (!botFolder.empty()) AppendFolder(folder, botFolder);
     } else {
@@ -40,7 +40,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     settings.BaseDir[kBaseDirSize - 1] = '\0';
     RemoveDotC(settings.BaseDir);
     std::string folder = GenerationFolder(bot, settings);
-    if (!IsGenerationFolder(FieldText(settings.BaseDir), folder)) {
+    if (!IsGenerationFolder(std::string(FieldText(settings.BaseDir)), folder)) {
         prompter.Message("No directory given for source generation (Base Model Dir setting)");
         return false;
     }
@@ -63,7 +63,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     CutLastComponent(folder.data());
     folder.resize(std::strlen(folder.c_str()));
     prompter.Message("Sourced created succesfully in\n" + folder);
-    const std::string model = bot.model[0] != '\0' ? FieldText(bot.model) : CleanedBotName(bot);
+    const std::string model = bot.model[0] != '\0' ? std::string(FieldText(bot.model)) : CleanedBotName(bot);
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");
     return true;

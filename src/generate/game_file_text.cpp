@@ -5,6 +5,7 @@
 
 #include "core/make_folders.h"
 #include "core/text.h"
+#include "core/text_paths.h"
 #include "generate/generation_codes.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
-// Small pieces shared by the writers of the game's files: the record's fixed
-// text fields read with their bounds, the cleaned bot name, the stored
-// integers as the game's decimal texts, and the one way a file is written.
+// Small pieces shared by the writers of the game's files: the cleaned bot
+// name, the stored integers as the game's decimal texts, and the one way a
+// file is written.
 #pragma once
 
 #include <cstddef>
@@ -11,15 +11,9 @@
 
 #include "core/bot_record.h"
 #include "core/field_text.h"
-#include "core/skill_fields.h"
+#include "core/record_fields.h"
 
 namespace zelk {
-
-// The text of a fixed-size field: up to its terminator, never past the field.
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-    return std::string(FieldText(static_cast<const char*>(field), N));
-}
 
 // CleanName of the bot's name: what the file names and the derived chat
 // name are made of ("Mr. Bot-9" gives "mrbot9").

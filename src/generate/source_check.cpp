@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "core/skill_fields.h"
-#include "generate/game_file_text.h"
+#include "core/field_text.h"
 
 namespace zelk {
 namespace {
 
 constexpr std::string_view kPrefix = "Source not created, ";
 
-bool HoldsQuote(const std::string& text) { return text.find('"') != std::string::npos; }
+bool HoldsQuote(std::string_view text) { return text.find('"') != std::string::npos; }
 
 // "attack_skill" is shown as "attack skill".
 std::string Spoken(std::string_view recordName) {
@@ -29,7 +29,7 @@ std::string QuoteMessage(std::string_view what) {
 
 // A file-name field written between quotes: the field itself, or main_file
 // when the name is derived from it.
-std::optional<std::string> CheckFileField(const std::string& field, std::string_view label, int block,
+std::optional<std::string> CheckFileField(std::string_view field, std::string_view label, int block,
                                           const BotRecord& bot) {
     if (!field.empty()) {
         if (HoldsQuote(field)) return QuoteMessage(std::string(label) + OfSkill(block));
