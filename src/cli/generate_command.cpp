@@ -54,7 +54,8 @@ bool StoreOption(char* field, int size, const std::string& text, const char* opt
 int RunGenerate(const GenerateArguments& arguments) {
     AppSettings settings{};
     SetSettingsDefaults(settings);
-    ReadSettingsFile(settings, StartFolderFile(CurrentFolder(), "zelk.ini"));  // a missing file keeps the defaults
+    // A missing file keeps the defaults.
+    static_cast<void>(ReadSettingsFile(settings, StartFolderFile(CurrentFolder(), "zelk.ini")));
 
     if (arguments.baseOption->count() > 0) {
         // As the Model Directory dialog stores it: ending in a separator.

@@ -36,35 +36,19 @@ FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& setting
 bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter) {
     std::optional<std::string> path = prompter.SaveFileName(ProjectDialog(bot, settings, "Save Your Zelk Bot"));
     if (!path) return false;
-    switch (WriteProjectFile(bot, *path)) {
-        case kProjectFileOk:
-            prompter.Message("File saved:\n" + *path);
-            return true;
-        case kProjectFileCannotOpen:
-            prompter.Message("File not saved, error opening file");
-            return false;
-        default:
-            prompter.Message("File not saved, error writing file");
-            return false;
-    }
+    const ProjectFileResult result = WriteProjectFile(bot, *path);
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, *path));
+    return result == ProjectFileResult::Ok;
 }
 
 bool LoadBot(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
              const std::function<void()>& showLoadedBot) {
     std::optional<std::string> path = prompter.OpenFileName(ProjectDialog(bot, settings, "Load Your Zelk Bot"));
     if (!path) return false;
-    switch (ReadProjectFile(bot, *path)) {
-        case kProjectFileOk:
-            if (showLoadedBot) showLoadedBot();
-            prompter.Message("File loaded");
-            return true;
-        case kProjectFileCannotOpen:
-            prompter.Message("File not loaded, error opening file");
-            return false;
-        default:
-            prompter.Message("File not loaded, error reading file");
-            return false;
-    }
+    const ProjectFileResult result = ReadProjectFile(bot, *path);
+    if (result == ProjectFileResult::Ok && showLoadedBot) showLoadedBot();
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Load, result, *path));
+    return result == ProjectFileResult::Ok;
 }
 
 bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& prompter) {
@@ -77,24 +61,16 @@ bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& pr
     std::memcpy(skin, bot.skin, sizeof skin);
     bot.name[0] = bot.funname[0] = bot.model[0] = bot.skin[0] = '\0';
 
-    const int result = WriteProjectFile(bot, StartFolderFile(startFolder, kDefaultBotFile));
+    const std::string path = StartFolderFile(startFolder, kDefaultBotFile);
+    const ProjectFileResult result = WriteProjectFile(bot, path);
 
     std::memcpy(bot.name, name, sizeof name);
     std::memcpy(bot.funname, funname, sizeof funname);
     std::memcpy(bot.model, model, sizeof model);
     std::memcpy(bot.skin, skin, sizeof skin);
 
-    switch (result) {
-        case kProjectFileOk:
-            prompter.Message("Default bot set");
-            return true;
-        case kProjectFileCannotOpen:
-            prompter.Message("Default bot not set, error opening file");
-            return false;
-        default:
-            prompter.Message("Default bot not set, error writing file");
-            return false;
-    }
+    prompter.Message(ProjectFileMessage(ProjectFileAction::MakeDefault, result, path));
+    return result == ProjectFileResult::Ok;
 }
 
 void LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::string& cmdLineFile) {

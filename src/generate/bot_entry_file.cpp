@@ -5,11 +5,11 @@
 
 namespace zelk {
 
-int WriteBotEntryFile(std::string& path, const BotRecord& bot, const AppSettings& settings) {
+GenerationResult WriteBotEntryFile(std::string& path, const BotRecord& bot, const AppSettings& settings) {
     return WriteBotEntryFile(path, ReadGenerationTexts(bot, settings.TabSkill), settings);
 }
 
-int WriteBotEntryFile(std::string& path, const GenerationTexts& texts, const AppSettings& settings) {
+GenerationResult WriteBotEntryFile(std::string& path, const GenerationTexts& texts, const AppSettings& settings) {
     if (settings.BuildFold) {
         AppendFolder(path, "scripts");
         MakeFoldersOf(path);

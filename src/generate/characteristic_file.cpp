@@ -114,11 +114,11 @@ void AppendSection(std::string& out, const BotRecord& bot, const GenerationTexts
 
 }  // namespace
 
-int WriteCharacteristicFile(std::string& path, const BotRecord& bot, const AppSettings& settings) {
+GenerationResult WriteCharacteristicFile(std::string& path, const BotRecord& bot, const AppSettings& settings) {
     return WriteCharacteristicFile(path, bot, ReadGenerationTexts(bot, settings.TabSkill), settings);
 }
 
-int WriteCharacteristicFile(std::string& path, const BotRecord& bot, const GenerationTexts& texts,
+GenerationResult WriteCharacteristicFile(std::string& path, const BotRecord& bot, const GenerationTexts& texts,
                             const AppSettings& settings) {
     if (settings.BuildFold) {
         AppendFolder(path, "bots");

@@ -16,14 +16,14 @@ constexpr std::string_view kGroupSeparator =
 
 }  // namespace
 
-int WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot) {
+GenerationResult WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot) {
     const std::string mainFile(FieldText(bot.main_file));
     const GameFileName file = ResolveGameFile(FieldText(chat.chat_file), 't', variant, mainFile);
     const std::string chatName = ResolveChatName(FieldText(chat.chat_name), CleanedBotName(bot), variant);
     return WriteChatFile(path, std::move(chat), file, chatName, std::string(FieldText(bot.name)));
 }
 
-int WriteChatFile(std::string& path, ChatBlock chat, const GameFileName& file, const std::string& chatName,
+GenerationResult WriteChatFile(std::string& path, ChatBlock chat, const GameFileName& file, const std::string& chatName,
                   const std::string& botName) {
     path += WithDotC(file.relative);
     MakeSeparatorsNative(path);

@@ -53,7 +53,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
         MakeFoldersOf(folder);
     }
 
-    const int code = RunGeneration(folder, bot, settings);
+    const GenerationResult code = RunGeneration(folder, bot, settings);
     if (const char* failure = GenerationFailureMessage(code)) {
         prompter.Message(failure);
         return false;

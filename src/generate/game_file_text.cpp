@@ -40,7 +40,7 @@ std::string WithDotC(std::string name) {
     return name;
 }
 
-int WriteGameFile(const std::string& path, std::string_view content, int openFailed, int writeFailed) {
+GenerationResult WriteGameFile(const std::string& path, std::string_view content, GenerationResult openFailed, GenerationResult writeFailed) {
     // The game's files are written again from the bot at every generation, so
     // they are replaced atomically but not synced to disk one by one.
     OutputFile file;

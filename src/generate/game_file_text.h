@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "generate/generation_codes.h"
 #include "core/field_text.h"
 #include "core/record_fields.h"
 
@@ -31,7 +32,7 @@ std::string WithDotC(std::string name);
 // Writes the content to path with CR LF line ends through a temporary file.
 // Returns 0, openFailed when the file cannot be opened, writeFailed when a
 // write, the flush or the close fails (then the target is left as it was).
-int WriteGameFile(const std::string& path, std::string_view content, int openFailed, int writeFailed);
+GenerationResult WriteGameFile(const std::string& path, std::string_view content, GenerationResult openFailed, GenerationResult writeFailed);
 
 // Appends "name" and a separator to a folder path.
 void AppendFolder(std::string& path, std::string_view name);

@@ -10,10 +10,10 @@
 
 namespace zelk {
 
-int RunGeneration(const std::string& folder, const BotRecord& bot, const AppSettings& settings) {
+GenerationResult RunGeneration(const std::string& folder, const BotRecord& bot, const AppSettings& settings) {
     const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
     std::string mainPath = folder;
-    int code = WriteCharacteristicFile(mainPath, bot, texts, settings);
+    GenerationResult code = WriteCharacteristicFile(mainPath, bot, texts, settings);
 
     const int passes = settings.TabSkill ? kSkillLevels : 1;
     for (int block = 0; block < passes && code == kGenerationOk; ++block) {

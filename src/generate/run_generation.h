@@ -5,6 +5,7 @@
 
 #include "core/app_settings.h"
 #include "core/bot_record.h"
+#include "generate/generation_codes.h"
 
 namespace zelk {
 
@@ -13,6 +14,6 @@ namespace zelk {
 // level with TabSkill), then the bot entry file one folder up. The first
 // non-zero code stops the rest (files written before it stay) and is
 // returned; otherwise the bot entry writer's code.
-int RunGeneration(const std::string& folder, const BotRecord& bot, const AppSettings& settings);
+GenerationResult RunGeneration(const std::string& folder, const BotRecord& bot, const AppSettings& settings);
 
 }  // namespace zelk

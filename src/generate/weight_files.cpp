@@ -86,8 +86,8 @@ std::string_view LastComponent(std::string_view field) {
     return separator == std::string_view::npos ? field : field.substr(separator + 1);
 }
 
-int WriteWeightFile(std::string& path, const SkillBlock& skill, std::span<const WeightLine> body,
-                    const GameFileName& file, const std::string& botName, int openFailed, int writeFailed) {
+GenerationResult WriteWeightFile(std::string& path, const SkillBlock& skill, std::span<const WeightLine> body,
+                    const GameFileName& file, const std::string& botName, GenerationResult openFailed, GenerationResult writeFailed) {
     path += WithDotC(file.relative);
     MakeSeparatorsNative(path);
 
@@ -125,12 +125,12 @@ void WriteWeightHeader(std::string& out, std::string_view fileField, std::string
     out += "\n\n";
 }
 
-int WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+GenerationResult WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
                           const std::string& botName) {
     return WriteWeightFile(path, skill, kWeaponBody, file, botName, kWeaponFileOpenFailed, kWeaponFileWriteFailed);
 }
 
-int WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+GenerationResult WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
                         const std::string& botName) {
     return WriteWeightFile(path, skill, kItemBody, file, botName, kItemFileOpenFailed, kItemFileWriteFailed);
 }

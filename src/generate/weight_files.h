@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "generate/generation_codes.h"
 #include "generate/generation_texts.h"
 
 namespace zelk {
@@ -19,9 +20,9 @@ void WriteWeightHeader(std::string& out, std::string_view fileField, std::string
 // folder path it is given, which ends in a separator, and writes the weights
 // of the skill block there.
 // Result: 0, 21 / 31 the file could not be opened, 22 / 32 writing failed.
-int WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+GenerationResult WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
                           const std::string& botName);
-int WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+GenerationResult WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
                         const std::string& botName);
 
 }  // namespace zelk

@@ -91,7 +91,7 @@ std::optional<std::string_view> SectionWord(LineSource& file, const char* key, i
     return NthWord(line, 2);
 }
 
-int ReadSkillSection(LineSource& file, int block, BotRecord& bot, LevelFileNames& names) {
+SourceReadResult ReadSkillSection(LineSource& file, int block, BotRecord& bot, LevelFileNames& names) {
     std::string heading = "skill " + std::to_string(SkillNumberOfBlock(block));
     file.Rewind();
     int first = FindLine(file, heading.c_str(), true, 0, 0);
@@ -164,7 +164,7 @@ bool ReadChatType(LineSource& file, const ChatType& type, SkillBlock& skills) {
 }
 
 struct ChatProblem {
-    int code = kSourceRead;
+    SourceReadResult code = kSourceRead;
     int chatType = -1;
 };
 
@@ -177,14 +177,14 @@ ChatProblem ReadChatFile(LineSource& file, int block, SkillBlock& skills) {
 
 }  // namespace
 
-int TooManyResponsesBlock(int code) {
+int TooManyResponsesBlock(SourceReadResult code) {
     for (int block = 0; block < kSkillLevels; ++block) {
         if (code == TooManyResponses(block)) return block;
     }
     return -1;
 }
 
-int ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType) {
+SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType) {
     std::optional<LineSource> entry = LineSource::FromFile(botPath);
     if (!entry) return kSourceBotFileNotOpened;
 
@@ -197,7 +197,7 @@ int ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullCh
     if (!main) return kSourceMainFileNotOpened;
     LevelFileNames names;
     for (int block = 0; block < kSkillLevels; ++block) {
-        if (int code = ReadSkillSection(*main, block, *bot, names); code != kSourceRead) return code;
+        if (SourceReadResult code = ReadSkillSection(*main, block, *bot, names); code != kSourceRead) return code;
     }
     for (int block = 0; block < kSkillLevels; ++block) {
         for (int kind = 0; kind < kFileKinds; ++kind) StoreFileName(*bot, block, FileKind(kind), names[block][kind]);
@@ -209,7 +209,7 @@ int ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullCh
     std::string lastPath;
     struct Phase {
         FileKind kind;
-        int (*failure)(int block);
+        SourceReadResult (*failure)(int block);
     };
     constexpr Phase kPhases[] = {
         {kItemFile, ItemWeightsNotOpened}, {kWeaponFile, WeaponWeightsNotOpened}, {kChatFile, ChatFileNotOpened}};

@@ -10,7 +10,7 @@ namespace zelk {
 namespace {
 
 struct CodeMessage {
-    int code;
+    SourceReadResult code;
     const char* text;
 };
 
@@ -42,7 +42,7 @@ std::string TooManyResponsesMessage(int block, int chatType) {
 
 }  // namespace
 
-std::string ReadSourceMessage(int code, int chatType) {
+std::string ReadSourceMessage(SourceReadResult code, int chatType) {
     if (int block = TooManyResponsesBlock(code); block >= 0) return TooManyResponsesMessage(block, chatType);
     for (const CodeMessage& message : kMessages) {
         if (message.code == code) return message.text;
@@ -62,7 +62,7 @@ bool ReadSourceCommand(BotRecord& bot, const AppSettings& settings, Prompter& pr
     if (!path) return false;
 
     int chatType = -1;
-    int code = ReadBotSource(bot, *path, &chatType);
+    const SourceReadResult code = ReadBotSource(bot, *path, &chatType);
     if (code == kSourceRead && onReplaced) onReplaced();
     prompter.Message(ReadSourceMessage(code, chatType));
     return code == kSourceRead;
