@@ -47,7 +47,8 @@ ParsedInt ParseInt(std::string_view text) {
     return parsed;
 }
 
-std::string SetChatLine(BotRecord& bot, int block, std::string_view key, std::string_view slotKey, std::string_view value) {
+std::string SetChatLine(BotRecord& bot, int block, std::string_view key, std::string_view slotKey,
+                        std::string_view value) {
     // slotKey is "TYPE.K".
     const std::size_t dot = slotKey.rfind('.');
     if (dot == std::string_view::npos) return KeyRefusal(key, "unknown key");
