@@ -47,7 +47,7 @@ bool StoreOption(char* field, int size, const std::string& text, const char* opt
         ReportFailure(std::string(option) + ": longer than " + std::to_string(size - 1) + " characters: " + text);
         return false;
     }
-    TextCopy(field, text.c_str(), size);
+    static_cast<void>(TextCopy(field, text.c_str(), size));  // fits: checked above
     return true;
 }
 

@@ -16,10 +16,10 @@ constexpr const char kDefaultBotFile[] = "defbot.ini";
 // cleaned bot name with ".zlk".
 FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& settings, const char* title) {
     char cleaned[kNameSize];
-    TextCopy(cleaned, bot.name, kNameSize);
+    static_cast<void>(TextCopy(cleaned, bot.name, kNameSize));  // cut to the field: what is wanted
     CleanName(cleaned, 0);
     char folder[kZelkDirSize];
-    TextCopy(folder, settings.ZelkDir, kZelkDirSize);
+    static_cast<void>(TextCopy(folder, settings.ZelkDir, kZelkDirSize));  // the same width
 
     FileDialogOptions options;
     options.title = title;

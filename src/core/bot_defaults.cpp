@@ -30,7 +30,7 @@ std::string BoundedString(const char* text) {
 void SetBotDefaults(BotRecord& bot) {
     bot.name[0] = '\0';
     bot.funname[0] = '\0';
-    TextCopy(bot.gender, "Male", kGenderSize);
+    StoreFieldTextCut(bot.gender, "Male");
     bot.model[0] = '\0';
     bot.skin[0] = '\0';
     bot.main_file[0] = '\0';

@@ -15,10 +15,11 @@ namespace zelk {
 inline constexpr int kTextCeiling = 16384;
 
 // TextCopy / TextAppend results.
-inline constexpr int kTextOk = 0;
-inline constexpr int kTextNegativeLimit = 1;
-inline constexpr int kTextTooLong = 2;
-inline constexpr int kTextCeilingReached = 4;
+enum class [[nodiscard]] TextResult : int { Ok = 0, NegativeLimit = 1, TooLong = 2, CeilingReached = 4 };
+inline constexpr TextResult kTextOk = TextResult::Ok;
+inline constexpr TextResult kTextNegativeLimit = TextResult::NegativeLimit;
+inline constexpr TextResult kTextTooLong = TextResult::TooLong;
+inline constexpr TextResult kTextCeilingReached = TextResult::CeilingReached;
 
 // Characters before the terminator; -1 when there is none within the ceiling.
 int TextLength(const char* text);
@@ -26,11 +27,11 @@ int TextLength(const char* text);
 // Copies source and a terminator (at most limit - 1 characters).
 // Returns 0, 1 (negative limit, nothing copied) or 4 (ceiling reached, no
 // terminator written).
-int TextCopy(char* dest, const char* source, int limit);
+TextResult TextCopy(char* dest, const char* source, int limit);
 
 // Appends source to dest's text; the whole result holds at most limit - 1
 // characters. Returns 0, 1, 2 (a text too long, nothing appended) or 4.
-int TextAppend(char* dest, const char* source, int limit);
+TextResult TextAppend(char* dest, const char* source, int limit);
 
 // Shorter text first (-1 / 1); equal lengths compare signed characters at the
 // first difference; equal texts 0; 0 when either text is too long.
@@ -82,6 +83,6 @@ int EscapeText(char* text, int limit);
 int UnescapeText(char* text);
 
 // TextCopy of a string's text (up to its first NUL).
-int CopyStringToText(char* dest, const std::string& source, int limit);
+TextResult CopyStringToText(char* dest, const std::string& source, int limit);
 
 }  // namespace zelk
