@@ -75,6 +75,19 @@ inline bool InSkillBlock(const RecordField& field) { return field.group != Field
 // The slot of a chat line: situation 0..27, response 0..9.
 constexpr int ChatSlot(int chatType, int response) { return chatType * kChatResponses + response; }
 
+// Calls visit(field, block, slot) once for every text of the record: each
+// identity text once (block 0), each text of a skill block once per block.
+template <typename Visit>
+void ForEachRecordText(Visit visit) {
+    for (const RecordField& field : RecordFields()) {
+        if (field.kind != FieldKind::Text) continue;
+        const int blocks = InSkillBlock(field) ? kSkillLevels : 1;
+        for (int block = 0; block < blocks; ++block) {
+            for (int slot = 0; slot < field.count; ++slot) visit(field, block, slot);
+        }
+    }
+}
+
 // A text field's bytes up to its terminator, never past its width.
 inline std::string_view TextOf(const BotRecord& bot, const RecordField& field, int block = 0, int slot = 0) {
     return FieldText(field.constText(bot, block, slot), static_cast<std::size_t>(field.width));

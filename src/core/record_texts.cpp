@@ -12,20 +12,10 @@ std::vector<RecordText> ListRecordTexts() {
     const auto bot = std::make_unique<BotRecord>();
     const char* image = reinterpret_cast<const char*>(bot.get());
     std::vector<RecordText> texts;
-    auto add = [&](const RecordField& field, int block) {
-        for (int slot = 0; slot < field.count; ++slot) {
-            const auto offset = static_cast<std::size_t>(field.constText(*bot, block, slot) - image);
-            texts.push_back({offset, field.width});
-        }
-    };
-    for (const RecordField& field : RecordFields()) {
-        if (field.kind == FieldKind::Text && !InSkillBlock(field)) add(field, 0);
-    }
-    for (int block = 0; block < kSkillLevels; ++block) {
-        for (const RecordField& field : RecordFields()) {
-            if (field.kind == FieldKind::Text && InSkillBlock(field)) add(field, block);
-        }
-    }
+    ForEachRecordText([&](const RecordField& field, int block, int slot) {
+        const auto offset = static_cast<std::size_t>(field.constText(*bot, block, slot) - image);
+        texts.push_back({offset, field.width});
+    });
     return texts;
 }
 

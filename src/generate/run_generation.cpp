@@ -10,8 +10,8 @@
 
 namespace zelk {
 
-GenerationResult RunGeneration(const std::string& folder, const BotRecord& bot, const AppSettings& settings) {
-    const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
+GenerationResult RunGeneration(const std::string& folder, const BotRecord& bot, const GenerationTexts& texts,
+                               const AppSettings& settings) {
     std::string mainPath = folder;
     GenerationResult code = WriteCharacteristicFile(mainPath, bot, texts, settings);
 
