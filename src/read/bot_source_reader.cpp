@@ -85,6 +85,12 @@ void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& 
                       derived || name.size() >= static_cast<std::size_t>(field.width) ? std::string_view{} : name);
 }
 
+// The texts of a skill section, in the order they are looked for. The order
+// counts: a section that starts on the file's first line is searched from
+// where the previous search stopped.
+constexpr FieldId kSectionTexts[] = {FieldId::name,      FieldId::gender,    FieldId::weapon_file,
+                                     FieldId::chat_file, FieldId::chat_name, FieldId::item_file};
+
 // The second word of the first line of the section that holds key.
 std::optional<std::string_view> SectionWord(LineSource& file, const char* key, int first, int last, LineBuffer& line) {
     if (FindLine(file, key, true, first, last) < 0 || ReadLine(file, line, true) != kLineRead) return std::nullopt;
@@ -110,13 +116,13 @@ SourceReadResult ReadSkillSection(LineSource& file, int block, BotRecord& bot, L
     }
     // The texts the section names: the bot's own, the chat name, and the
     // names of the level's files, kept whole until all sections are read.
-    for (const RecordField& field : RecordFields()) {
-        if (field.kind != FieldKind::Text || field.identifier.empty()) continue;
+    for (FieldId id : kSectionTexts) {
+        const RecordField& field = Field(id);
         std::string key(field.identifier);
         auto word = SectionWord(file, key.c_str(), first, last, line);
         if (!word) continue;
         std::string_view value = QuotedValue(line, *word);
-        if (auto kind = FileKindOf(field.id)) {
+        if (auto kind = FileKindOf(id)) {
             names[block][*kind] = std::string(value);
         } else {
             StoreFieldTextCut(field.text(bot, block, 0), static_cast<std::size_t>(field.width), value);
