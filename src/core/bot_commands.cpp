@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/bot_defaults.h"
+#include "core/field_text.h"
 #include "core/project_file.h"
-#include "core/text.h"
 #include "platform/paths.h"
 
 namespace zelk {
@@ -15,18 +15,13 @@ constexpr const char kDefaultBotFile[] = "defbot.ini";
 // The options both project-file dialogs share; the suggested name is the
 // cleaned bot name with ".zlk".
 FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& settings, const char* title) {
-    char cleaned[kNameSize];
-    static_cast<void>(TextCopy(cleaned, bot.name, kNameSize));  // cut to the field: what is wanted
-    CleanName(cleaned, 0);
-    char folder[kZelkDirSize];
-    static_cast<void>(TextCopy(folder, settings.ZelkDir, kZelkDirSize));  // the same width
 
     FileDialogOptions options;
     options.title = title;
     options.filter = "Zelk Bot Files (*.zlk)|*.zlk||";
     options.defaultSuffix = "zlk";
-    options.suggestedName = std::string(cleaned) + ".zlk";
-    options.initialFolder = folder;
+    options.suggestedName = CleanedBotName(bot) + ".zlk";
+    options.initialFolder = FieldText(settings.ZelkDir);
     options.askBeforeOverwrite = true;
     return options;
 }

@@ -59,6 +59,12 @@ void TerminateRecordTexts(BotRecord& bot) {
     });
 }
 
+std::string CleanedBotName(const BotRecord& bot) {
+    std::string name(FieldText(bot.name));
+    CleanName(name.data(), 0);
+    return name.c_str();  // CleanName ends the text where the cleaned name ends
+}
+
 char VariantDigit(int variant) {
     switch (variant) {
         case 1: return '1';

@@ -1,5 +1,6 @@
 #include "generate/chat_file.h"
 
+#include "core/bot_defaults.h"
 #include "core/chat_types.h"
 #include "generate/chat_conversion.h"
 #include "generate/game_file_text.h"

@@ -12,13 +12,6 @@
 
 namespace zelk {
 
-std::string CleanedBotName(const BotRecord& bot) {
-    char name[kNameSize + 1] = {};
-    std::memcpy(name, bot.name, strnlen(bot.name, kNameSize));
-    CleanName(name, 0);
-    return name;
-}
-
 void AppendScaled(std::string& out, std::int32_t stored, Scale scale) {
     char digits[16];
     std::int64_t magnitude = std::llabs(static_cast<std::int64_t>(stored));

@@ -1,6 +1,5 @@
-// Small pieces shared by the writers of the game's files: the cleaned bot
-// name, the stored integers as the game's decimal texts, and the one way a
-// file is written.
+// Small pieces shared by the writers of the game's files: the stored
+// integers as the game's decimal texts, and the one way a file is written.
 #pragma once
 
 #include <cstddef>
@@ -15,10 +14,6 @@
 #include "core/record_fields.h"
 
 namespace zelk {
-
-// CleanName of the bot's name: what the file names and the derived chat
-// name are made of ("Mr. Bot-9" gives "mrbot9").
-std::string CleanedBotName(const BotRecord& bot);
 
 // Appends a stored integer as the game reads it: plain in decimal,
 // hundredths with two decimals, thousandths with three (1750 thousandths

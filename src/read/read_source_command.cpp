@@ -1,9 +1,7 @@
 #include "read/read_source_command.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/chat_types.h"
+#include "core/field_text.h"
 #include "read/bot_source_reader.h"
 
 namespace zelk {
@@ -56,8 +54,7 @@ bool ReadSourceCommand(BotRecord& bot, const AppSettings& settings, Prompter& pr
     options.title = "Load Vorn Bot Source";
     options.filter = "Vorn bot files (*.bot)|*.bot||";
     options.defaultSuffix = "bot";
-    const char* folderEnd = std::find(std::begin(settings.ZelkDir), std::end(settings.ZelkDir), '\0');
-    options.initialFolder.assign(settings.ZelkDir, folderEnd);
+    options.initialFolder = FieldText(settings.ZelkDir);
     std::optional<std::string> path = prompter.OpenFileName(options);
     if (!path) return false;
 
