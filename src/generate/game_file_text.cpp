@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/make_folders.h"
-#include "core/text.h"
 #include "core/text_paths.h"
 #include "generate/generation_codes.h"
 #include "platform/output_file.h"
