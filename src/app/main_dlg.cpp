@@ -84,7 +84,8 @@ void CMainDlg::OnOpen() {
     m_nGender = -1;
     RefreshIdentity();
     SetSettingsDefaults(m_settings);
-    ReadSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini"));
+    // A missing or unreadable settings file keeps the defaults.
+    static_cast<void>(ReadSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")));
     {
         QSignalBlocker skillTabs(m_tabSkill), weightTabs(m_tabWeightSkill);
         m_tabSkill->setCurrentIndex(0);
@@ -156,7 +157,9 @@ void CMainDlg::SelectTabOfSkill(QTabBar& tabs, int skillNumber) {
 
 bool CMainDlg::OnExit() {
     if (m_settings.OkCancel && !m_prompter.AskYesNo("Are you sure you wish to quit?", "Done?")) return false;
-    WriteSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini"));
+    // The window closes whether or not the settings could be written; a
+    // failed write leaves the old file as it was.
+    static_cast<void>(WriteSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")));
     PullFromControls();
     accept();
     return true;

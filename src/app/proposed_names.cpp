@@ -27,7 +27,7 @@ std::string Fit(const std::string& prefix, std::string stem, const std::string& 
 
 std::string CleanedName(const char* botName) {
     char cleaned[kNameSize];
-    TextCopy(cleaned, botName, kNameSize);
+    static_cast<void>(TextCopy(cleaned, botName, kNameSize));  // cut to the field: what is wanted
     cleaned[kNameSize - 1] = '\0';
     CleanName(cleaned, 0);
     return cleaned;

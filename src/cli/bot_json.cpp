@@ -1,10 +1,8 @@
 #include "cli/bot_json.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <string_view>
 
 #include "cli/key_refusal.h"
 #include "cli/latin1.h"
@@ -16,46 +14,57 @@ namespace zelk::cli {
 namespace {
 
 const std::string kSkillsKey = "skills";
-const std::string kChatKey = "chat";
+const std::string kChatKey(Field(FieldId::chat_lines).name);
 
 std::string SkillKey(int block) { return std::to_string(SkillNumberOfBlock(block)); }
 
-std::ptrdiff_t OffsetInBlock(const SkillBlock& block, const void* member) {
-    return static_cast<const char*>(member) - reinterpret_cast<const char*>(&block);
-}
+bool IsChatLines(const RecordField& field) { return field.id == FieldId::chat_lines; }
 
-BotJson ChatToJson(const SkillBlock& block) {
+BotJson ChatToJson(const BotRecord& bot, int block) {
+    const RecordField& lines = Field(FieldId::chat_lines);
     BotJson chat = BotJson::object();
     for (const ChatType& type : ChatTypes()) {
-        BotJson lines = BotJson::array();
+        BotJson texts = BotJson::array();
         for (int response = 0; response < kChatResponses; ++response) {
-            lines.push_back(Latin1ToUtf8(ChatLineText(block, type.number, response)));
+            texts.push_back(Latin1ToUtf8(TextOf(bot, lines, block, ChatSlot(type.number, response))));
         }
-        chat[std::string(type.identifier)] = std::move(lines);
+        chat[std::string(type.identifier)] = std::move(texts);
     }
     return chat;
 }
 
-BotJson SkillToJson(const SkillBlock& block) {
+// Record order: each file name comes before the weights that follow it.
+BotJson SkillToJson(const BotRecord& bot, int block) {
     BotJson json = BotJson::object();
-    // Record order: each file name comes before the weights that follow it.
-    const auto texts = BlockTextFields();
-    std::size_t nextText = 0;
-    auto emitTextsBefore = [&](std::ptrdiff_t offset) {
-        for (; nextText < texts.size(); ++nextText) {
-            const BlockTextField& text = texts[nextText];
-            if (OffsetInBlock(block, text.ref(const_cast<SkillBlock&>(block))) > offset) break;
-            json[std::string(text.name)] = Latin1ToUtf8(BlockText(block, text));
+    for (const RecordField& field : RecordFields()) {
+        if (!InSkillBlock(field)) continue;
+        const std::string key(field.name);
+        if (IsChatLines(field)) {
+            json[key] = ChatToJson(bot, block);
+        } else if (field.kind == FieldKind::Integer) {
+            json[key] = FieldValue(bot.skills[block], field);
+        } else {
+            json[key] = Latin1ToUtf8(TextOf(bot, field, block));
         }
-    };
-    for (const SkillIntField& field : SkillIntFields()) {
-        const std::int32_t& value = field.ref(const_cast<SkillBlock&>(block));
-        emitTextsBefore(OffsetInBlock(block, &value));
-        json[std::string(field.name)] = value;
     }
-    emitTextsBefore(std::numeric_limits<std::ptrdiff_t>::max());
-    json[kChatKey] = ChatToJson(block);
     return json;
+}
+
+// The fields of one place in the record (the header, or a skill block) that
+// JSON names directly: every one but the chat lines, which have an object of
+// their own.
+template <typename Visit>
+void ForEachPlainField(bool inBlock, FieldKind kind, Visit visit) {
+    for (const RecordField& field : RecordFields()) {
+        if (InSkillBlock(field) == inBlock && field.kind == kind && !IsChatLines(field)) visit(field);
+    }
+}
+
+bool IsPlainFieldName(bool inBlock, const std::string& key) {
+    for (const RecordField& field : RecordFields()) {
+        if (InSkillBlock(field) == inBlock && !IsChatLines(field) && key == field.name) return true;
+    }
+    return false;
 }
 
 // Reads a JSON document into a record, collecting a refusal for every key
@@ -69,16 +78,11 @@ public:
             refusals.push_back("The JSON document is not an object");
             return;
         }
-        RefuseUnknownKeys(json, "", [](const std::string& key) {
-            if (key == kSkillsKey) return true;
-            for (const HeaderTextField& field : HeaderTextFields()) {
-                if (key == field.name) return true;
-            }
-            return false;
+        RefuseUnknownKeys(json, "",
+                          [](const std::string& key) { return key == kSkillsKey || IsPlainFieldName(false, key); });
+        ForEachPlainField(false, FieldKind::Text, [&](const RecordField& field) {
+            Text(json, "", std::string(field.name), field.text(bot, 0, 0), field.width);
         });
-        for (const HeaderTextField& field : HeaderTextFields()) {
-            Text(json, "", std::string(field.name), field.ref(bot), field.width);
-        }
         const BotJson* skills = Object(json, "", kSkillsKey);
         if (!skills) return;
         RefuseUnknownKeys(*skills, kSkillsKey, [](const std::string& key) {
@@ -89,7 +93,7 @@ public:
         });
         for (int block = 0; block < kSkillLevels; ++block) {
             if (const BotJson* skill = Object(*skills, kSkillsKey, SkillKey(block))) {
-                Skill(*skill, Join(kSkillsKey, SkillKey(block)), bot.skills[block]);
+                Skill(*skill, Join(kSkillsKey, SkillKey(block)), bot, block);
             }
         }
     }
@@ -157,24 +161,20 @@ private:
         field = static_cast<std::int32_t>(value->get<std::int64_t>());
     }
 
-    void Skill(const BotJson& json, const std::string& path, SkillBlock& block) {
-        RefuseUnknownKeys(json, path, [](const std::string& key) {
-            if (key == kChatKey || FindSkillIntField(key)) return true;
-            for (const BlockTextField& field : BlockTextFields()) {
-                if (key == field.name) return true;
-            }
-            return false;
+    void Skill(const BotJson& json, const std::string& path, BotRecord& bot, int block) {
+        RefuseUnknownKeys(json, path,
+                          [](const std::string& key) { return key == kChatKey || IsPlainFieldName(true, key); });
+        ForEachPlainField(true, FieldKind::Integer, [&](const RecordField& field) {
+            Integer(json, path, std::string(field.name), field.ref(bot.skills[block]));
         });
-        for (const SkillIntField& field : SkillIntFields()) {
-            Integer(json, path, std::string(field.name), field.ref(block));
-        }
-        for (const BlockTextField& field : BlockTextFields()) {
-            Text(json, path, std::string(field.name), field.ref(block), field.width);
-        }
-        if (const BotJson* chat = Object(json, path, kChatKey)) Chat(*chat, Join(path, kChatKey), block);
+        ForEachPlainField(true, FieldKind::Text, [&](const RecordField& field) {
+            Text(json, path, std::string(field.name), field.text(bot, block, 0), field.width);
+        });
+        if (const BotJson* chat = Object(json, path, kChatKey)) Chat(*chat, Join(path, kChatKey), bot, block);
     }
 
-    void Chat(const BotJson& json, const std::string& path, SkillBlock& block) {
+    void Chat(const BotJson& json, const std::string& path, BotRecord& bot, int block) {
+        const RecordField& chatLines = Field(FieldId::chat_lines);
         RefuseUnknownKeys(json, path, [](const std::string& key) { return FindChatTypeByIdentifier(key); });
         for (const ChatType& type : ChatTypes()) {
             const std::string key(type.identifier);
@@ -186,7 +186,7 @@ private:
             }
             for (int response = 0; response < kChatResponses; ++response) {
                 StoreText((*lines)[response], Join(path, key) + "[" + std::to_string(response) + "]",
-                          ChatLine(block, type.number, response), kChatLineSize);
+                          chatLines.text(bot, block, ChatSlot(type.number, response)), chatLines.width);
             }
         }
     }
@@ -196,11 +196,11 @@ private:
 
 BotJson BotToJson(const BotRecord& bot) {
     BotJson json = BotJson::object();
-    for (const HeaderTextField& field : HeaderTextFields()) {
-        json[std::string(field.name)] = Latin1ToUtf8(HeaderText(bot, field));
-    }
+    ForEachPlainField(false, FieldKind::Text, [&](const RecordField& field) {
+        json[std::string(field.name)] = Latin1ToUtf8(TextOf(bot, field));
+    });
     BotJson skills = BotJson::object();
-    for (int block = 0; block < kSkillLevels; ++block) skills[SkillKey(block)] = SkillToJson(bot.skills[block]);
+    for (int block = 0; block < kSkillLevels; ++block) skills[SkillKey(block)] = SkillToJson(bot, block);
     json[kSkillsKey] = std::move(skills);
     return json;
 }

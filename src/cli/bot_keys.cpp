@@ -14,11 +14,24 @@ namespace zelk::cli {
 namespace {
 
 constexpr std::string_view kSkillPrefix = "skill";
-constexpr std::string_view kChatPrefix = "chat.";
+
+// The chat lines' key, with the dot that leads to "TYPE.K".
+std::string ChatPrefix() { return std::string(Field(FieldId::chat_lines).name) + "."; }
 
 std::string SetText(char* field, std::size_t width, std::string_view key, std::string_view value) {
     const std::string reason = StoreUtf8Text(field, width, value);
     return reason.empty() ? std::string() : KeyRefusal(key, reason);
+}
+
+// The single text of the header or of a skill block that a key names, or
+// nullptr; the chat lines have keys of their own.
+const RecordField* FindTextField(bool inBlock, std::string_view key) {
+    for (const RecordField& field : RecordFields()) {
+        if (field.kind == FieldKind::Text && field.count == 1 && InSkillBlock(field) == inBlock && key == field.name) {
+            return &field;
+        }
+    }
+    return nullptr;
 }
 
 // A decimal integer: an optional minus sign and digits, nothing else.
@@ -34,7 +47,8 @@ ParsedInt ParseInt(std::string_view text) {
     return parsed;
 }
 
-std::string SetChatLine(SkillBlock& block, std::string_view key, std::string_view slotKey, std::string_view value) {
+std::string SetChatLine(BotRecord& bot, int block, std::string_view key, std::string_view slotKey,
+                        std::string_view value) {
     // slotKey is "TYPE.K".
     const std::size_t dot = slotKey.rfind('.');
     if (dot == std::string_view::npos) return KeyRefusal(key, "unknown key");
@@ -44,22 +58,24 @@ std::string SetChatLine(SkillBlock& block, std::string_view key, std::string_vie
     if (slot.error != std::errc{} || slot.value < 1 || slot.value > kChatResponses) {
         return KeyRefusal(key, "chat slot out of range (1 to 10)");
     }
-    return SetText(ChatLine(block, type->number, slot.value - 1), kChatLineSize, key, value);
+    const RecordField& lines = Field(FieldId::chat_lines);
+    return SetText(lines.text(bot, block, ChatSlot(type->number, slot.value - 1)), lines.width, key, value);
 }
 
-std::string SetSkillKey(SkillBlock& block, std::string_view key, std::string_view fieldKey, std::string_view value) {
-    if (fieldKey.starts_with(kChatPrefix)) {
-        return SetChatLine(block, key, fieldKey.substr(kChatPrefix.size()), value);
+std::string SetSkillKey(BotRecord& bot, int block, std::string_view key, std::string_view fieldKey,
+                        std::string_view value) {
+    if (const std::string chatPrefix = ChatPrefix(); fieldKey.starts_with(chatPrefix)) {
+        return SetChatLine(bot, block, key, fieldKey.substr(chatPrefix.size()), value);
     }
     if (const SkillIntField* field = FindSkillIntField(fieldKey)) {
         const ParsedInt parsed = ParseInt(value);
         if (parsed.error == std::errc::result_out_of_range) return KeyRefusal(key, "number out of 32-bit range");
         if (parsed.error != std::errc{}) return KeyRefusal(key, "not an integer");
-        field->ref(block) = parsed.value;
+        field->ref(bot.skills[block]) = parsed.value;
         return {};
     }
-    for (const BlockTextField& field : BlockTextFields()) {
-        if (fieldKey == field.name) return SetText(field.ref(block), field.width, key, value);
+    if (const RecordField* field = FindTextField(true, fieldKey)) {
+        return SetText(field->text(bot, block, 0), field->width, key, value);
     }
     return KeyRefusal(key, "unknown key");
 }
@@ -82,11 +98,11 @@ std::optional<SkillKeyParts> SplitSkillKey(std::string_view key) {
 }  // namespace
 
 std::string SetBotKey(BotRecord& bot, std::string_view key, std::string_view value) {
-    for (const HeaderTextField& field : HeaderTextFields()) {
-        if (key == field.name) return SetText(field.ref(bot), field.width, key, value);
+    if (const RecordField* field = FindTextField(false, key)) {
+        return SetText(field->text(bot, 0, 0), field->width, key, value);
     }
     if (const auto parts = SplitSkillKey(key)) {
-        return SetSkillKey(bot.skills[parts->block], key, parts->fieldKey, value);
+        return SetSkillKey(bot, parts->block, key, parts->fieldKey, value);
     }
     return KeyRefusal(key, "unknown key");
 }

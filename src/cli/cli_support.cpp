@@ -20,19 +20,18 @@ void ReportFailure(std::string_view text) {
 }
 
 bool LoadBotOrReport(BotRecord& bot, const std::string& path) {
-    switch (ReadProjectFile(bot, path)) {
-        case kProjectFileOk: return true;
-        case kProjectFileCannotOpen: ReportFailure("File not loaded, error opening file"); return false;
-        default: ReportFailure("File not loaded, error reading file"); return false;
-    }
+    const ProjectFileResult result = ReadProjectFile(bot, path);
+    if (result == ProjectFileResult::Ok) return true;
+    ReportFailure(ProjectFileMessage(ProjectFileAction::Load, result, path));
+    return false;
 }
 
 bool SaveBotOrReport(const BotRecord& bot, const std::string& path) {
-    switch (WriteProjectFile(bot, path)) {
-        case kProjectFileOk: return ReportSuccess("File saved:\n" + path);
-        case kProjectFileCannotOpen: ReportFailure("File not saved, error opening file"); return false;
-        default: ReportFailure("File not saved, error writing file"); return false;
-    }
+    const ProjectFileResult result = WriteProjectFile(bot, path);
+    const std::string message = ProjectFileMessage(ProjectFileAction::Save, result, path);
+    if (result == ProjectFileResult::Ok) return ReportSuccess(message);
+    ReportFailure(message);
+    return false;
 }
 
 }  // namespace zelk::cli

@@ -47,14 +47,15 @@ bool StoreOption(char* field, int size, const std::string& text, const char* opt
         ReportFailure(std::string(option) + ": longer than " + std::to_string(size - 1) + " characters: " + text);
         return false;
     }
-    TextCopy(field, text.c_str(), size);
+    static_cast<void>(TextCopy(field, text.c_str(), size));  // fits: checked above
     return true;
 }
 
 int RunGenerate(const GenerateArguments& arguments) {
     AppSettings settings{};
     SetSettingsDefaults(settings);
-    ReadSettingsFile(settings, StartFolderFile(CurrentFolder(), "zelk.ini"));  // a missing file keeps the defaults
+    // A missing file keeps the defaults.
+    static_cast<void>(ReadSettingsFile(settings, StartFolderFile(CurrentFolder(), "zelk.ini")));
 
     if (arguments.baseOption->count() > 0) {
         // As the Model Directory dialog stores it: ending in a separator.

@@ -27,7 +27,7 @@ std::string AbsoluteBotPath(const std::string& input) {
 int RunRead(const std::string& input, const std::string& output) {
     auto bot = std::make_unique<BotRecord>();
     int chatType = -1;
-    int code = ReadBotSource(*bot, AbsoluteBotPath(input), &chatType);
+    const SourceReadResult code = ReadBotSource(*bot, AbsoluteBotPath(input), &chatType);
     if (code != kSourceRead) {
         ReportFailure(ReadSourceMessage(code, chatType));
         return kExitFailure;

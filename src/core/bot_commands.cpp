@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "core/bot_defaults.h"
+#include "core/field_text.h"
 #include "core/project_file.h"
-#include "core/text.h"
 #include "platform/file_lock.h"
 #include "platform/paths.h"
 
@@ -16,18 +16,13 @@ constexpr const char kDefaultBotFile[] = "defbot.ini";
 // The options both project-file dialogs share; the suggested name is the
 // cleaned bot name with ".zlk".
 FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& settings, const char* title) {
-    char cleaned[kNameSize];
-    TextCopy(cleaned, bot.name, kNameSize);
-    CleanName(cleaned, 0);
-    char folder[kZelkDirSize];
-    TextCopy(folder, settings.ZelkDir, kZelkDirSize);
 
     FileDialogOptions options;
     options.title = title;
     options.filter = "Zelk Bot Files (*.zlk)|*.zlk||";
     options.defaultSuffix = "zlk";
-    options.suggestedName = std::string(cleaned) + ".zlk";
-    options.initialFolder = folder;
+    options.suggestedName = CleanedBotName(bot) + ".zlk";
+    options.initialFolder = FieldText(settings.ZelkDir);
     options.askBeforeOverwrite = true;
     return options;
 }
@@ -42,35 +37,19 @@ bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompt
         prompter.Message(kProjectFileBusyMessage);
         return false;
     }
-    switch (WriteProjectFile(bot, *path)) {
-        case kProjectFileOk:
-            prompter.Message("File saved:\n" + *path);
-            return true;
-        case kProjectFileCannotOpen:
-            prompter.Message("File not saved, error opening file");
-            return false;
-        default:
-            prompter.Message("File not saved, error writing file");
-            return false;
-    }
+    const ProjectFileResult result = WriteProjectFile(bot, *path);
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, *path));
+    return result == ProjectFileResult::Ok;
 }
 
 bool LoadBot(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
              const std::function<void()>& showLoadedBot) {
     std::optional<std::string> path = prompter.OpenFileName(ProjectDialog(bot, settings, "Load Your Zelk Bot"));
     if (!path) return false;
-    switch (ReadProjectFile(bot, *path)) {
-        case kProjectFileOk:
-            if (showLoadedBot) showLoadedBot();
-            prompter.Message("File loaded");
-            return true;
-        case kProjectFileCannotOpen:
-            prompter.Message("File not loaded, error opening file");
-            return false;
-        default:
-            prompter.Message("File not loaded, error reading file");
-            return false;
-    }
+    const ProjectFileResult result = ReadProjectFile(bot, *path);
+    if (result == ProjectFileResult::Ok && showLoadedBot) showLoadedBot();
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Load, result, *path));
+    return result == ProjectFileResult::Ok;
 }
 
 bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& prompter) {
@@ -83,24 +62,16 @@ bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& pr
     std::memcpy(skin, bot.skin, sizeof skin);
     bot.name[0] = bot.funname[0] = bot.model[0] = bot.skin[0] = '\0';
 
-    const int result = WriteProjectFile(bot, StartFolderFile(startFolder, kDefaultBotFile));
+    const std::string path = StartFolderFile(startFolder, kDefaultBotFile);
+    const ProjectFileResult result = WriteProjectFile(bot, path);
 
     std::memcpy(bot.name, name, sizeof name);
     std::memcpy(bot.funname, funname, sizeof funname);
     std::memcpy(bot.model, model, sizeof model);
     std::memcpy(bot.skin, skin, sizeof skin);
 
-    switch (result) {
-        case kProjectFileOk:
-            prompter.Message("Default bot set");
-            return true;
-        case kProjectFileCannotOpen:
-            prompter.Message("Default bot not set, error opening file");
-            return false;
-        default:
-            prompter.Message("Default bot not set, error writing file");
-            return false;
-    }
+    prompter.Message(ProjectFileMessage(ProjectFileAction::MakeDefault, result, path));
+    return result == ProjectFileResult::Ok;
 }
 
 void LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::string& cmdLineFile) {

@@ -3,17 +3,12 @@
 #include <cstring>
 
 #include "core/field_text.h"
-#include "core/record_texts.h"
+#include "core/record_fields.h"
 #include "core/skill_fields.h"
 #include "core/text.h"
 
 namespace zelk {
 namespace {
-
-char* TextAt(BotRecord& bot, const RecordText& field) { return reinterpret_cast<char*>(&bot) + field.offset; }
-const char* TextAt(const BotRecord& bot, const RecordText& field) {
-    return reinterpret_cast<const char*>(&bot) + field.offset;
-}
 
 bool EndsWith(const std::string& text, const char* tail) {
     const std::size_t length = std::strlen(tail);
@@ -30,7 +25,7 @@ std::string BoundedString(const char* text) {
 void SetBotDefaults(BotRecord& bot) {
     bot.name[0] = '\0';
     bot.funname[0] = '\0';
-    TextCopy(bot.gender, "Male", kGenderSize);
+    StoreFieldTextCut(bot.gender, "Male");
     bot.model[0] = '\0';
     bot.skin[0] = '\0';
     bot.main_file[0] = '\0';
@@ -44,14 +39,12 @@ void SetBotDefaults(BotRecord& bot) {
 }
 
 void CopyBotRecord(BotRecord& dest, const BotRecord& source) {
-    for (const RecordText& field : RecordTexts()) {
-        const char* from = TextAt(source, field);
-        char* to = TextAt(dest, field);
-        // Up to and including the terminator; a text that fills its field
-        // without one is cut to leave room for it.
-        const auto width = static_cast<std::size_t>(field.width);
-        StoreFieldTextCut(to, width, FieldText(from, width));
-    }
+    // Up to and including the terminator; a text that fills its field
+    // without one is cut to leave room for it.
+    ForEachRecordText([&](const RecordField& field, int block, int slot) {
+        StoreFieldTextCut(field.text(dest, block, slot), static_cast<std::size_t>(field.width),
+                          TextOf(source, field, block, slot));
+    });
     for (int block = 0; block < kSkillLevels; ++block) {
         for (const SkillIntField& field : SkillIntFields()) {
             field.ref(dest.skills[block]) = FieldValue(source.skills[block], field);
@@ -60,10 +53,16 @@ void CopyBotRecord(BotRecord& dest, const BotRecord& source) {
 }
 
 void TerminateRecordTexts(BotRecord& bot) {
-    for (const RecordText& field : RecordTexts()) {
-        char* text = TextAt(bot, field);
+    ForEachRecordText([&](const RecordField& field, int block, int slot) {
+        char* text = field.text(bot, block, slot);
         if (std::memchr(text, '\0', static_cast<std::size_t>(field.width)) == nullptr) text[field.width - 1] = '\0';
-    }
+    });
+}
+
+std::string CleanedBotName(const BotRecord& bot) {
+    std::string name(FieldText(bot.name));
+    CleanName(name.data(), 0);
+    return name.c_str();  // CleanName ends the text where the cleaned name ends
 }
 
 char VariantDigit(int variant) {

@@ -26,6 +26,10 @@ void TerminateRecordTexts(BotRecord& bot);
 // main_file ("tester_c.c", 'w', 2 gives "bots/tester_w4.c").
 std::string ResolveFileName(const char* storedField, char kind, int variant, const char* mainFile);
 
+// CleanName of the bot's name: what the file names, the bot's folder and the
+// derived chat name are made of ("Mr. Bot-9" gives "mrbot9").
+std::string CleanedBotName(const BotRecord& bot);
+
 // The skill digit of a variant: '1', '4', '5' for 1, 2, 3; '\0' for 0.
 char VariantDigit(int variant);
 

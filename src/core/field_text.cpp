@@ -19,7 +19,7 @@ bool StoreFieldText(char* field, std::size_t width, std::string_view bytes) {
 void StoreFieldTextCut(char* field, std::size_t width, std::string_view bytes) {
     if (width == 0) return;
     const std::size_t length = std::min(bytes.size(), width - 1);
-    std::memcpy(field, bytes.data(), length);
+    if (length > 0) std::memcpy(field, bytes.data(), length);
     field[length] = '\0';
 }
 

@@ -1,5 +1,5 @@
-// The number routines of text.h: the program's own conversions between
-// integers, doubles and decimal text.
+#include "core/numbers.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>

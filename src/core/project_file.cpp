@@ -9,15 +9,43 @@
 #include "platform/regular_file.h"
 
 namespace zelk {
+namespace {
 
-int WriteProjectFile(const BotRecord& bot, const std::string& path) {
+struct ActionTexts {
+    ProjectFileAction action;
+    const char* done;      // success; Save adds the path
+    const char* notDone;   // failure, before ", error ..."
+    const char* transfer;  // "writing" or "reading"
+};
+
+constexpr ActionTexts kActionTexts[] = {
+    {ProjectFileAction::Save, "File saved:\n", "File not saved", "writing"},
+    {ProjectFileAction::Load, "File loaded", "File not loaded", "reading"},
+    {ProjectFileAction::MakeDefault, "Default bot set", "Default bot not set", "writing"},
+};
+
+}  // namespace
+
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path) {
+    const ActionTexts* found = kActionTexts;
+    while (found->action != action) ++found;
+    const ActionTexts& texts = *found;
+    switch (result) {
+        case ProjectFileResult::Ok:
+            return action == ProjectFileAction::Save ? texts.done + path : std::string(texts.done);
+        case ProjectFileResult::CannotOpen: return std::string(texts.notDone) + ", error opening file";
+        default: return std::string(texts.notDone) + ", error " + texts.transfer + " file";
+    }
+}
+
+ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path) {
     OutputFile file;
     if (!file.Open(path, OutputFile::Mode::Binary)) return kProjectFileCannotOpen;
     file.Write(std::string_view(reinterpret_cast<const char*>(&bot), sizeof bot));
     return file.Commit() ? kProjectFileOk : kProjectFileShort;
 }
 
-int ReadProjectFile(BotRecord& bot, const std::string& path) {
+ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path) {
     std::FILE* file = OpenRegularFileForReading(path);  // a FIFO or a device is no project file
     if (file == nullptr) return kProjectFileCannotOpen;
     // Read aside, so that a short file leaves the bot as it was. Bytes after

@@ -8,20 +8,31 @@
 
 namespace zelk {
 
-inline constexpr int kProjectFileOk = 0;
-inline constexpr int kProjectFileCannotOpen = 1;  // not created / not opened
-inline constexpr int kProjectFileShort = 2;       // not all bytes written / read
+enum class [[nodiscard]] ProjectFileResult : int {
+    Ok = 0,
+    CannotOpen = 1,  // not created / not opened
+    Short = 2,       // not all bytes written / read
+};
+inline constexpr ProjectFileResult kProjectFileOk = ProjectFileResult::Ok;
+inline constexpr ProjectFileResult kProjectFileCannotOpen = ProjectFileResult::CannotOpen;
+inline constexpr ProjectFileResult kProjectFileShort = ProjectFileResult::Short;
 
 // What a writer that waited in vain for another program's lock on the
 // project file says (see platform/file_lock.h).
 inline constexpr char kProjectFileBusyMessage[] = "File not saved, the file is in use by another program";
 
 // Replaces the file atomically; on failure the old file stays as it was.
-int WriteProjectFile(const BotRecord& bot, const std::string& path);
+ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path);
 
 // Reads the first 68532 bytes of a regular file (or a link to one); anything
 // else cannot be opened. On any failure the record is left exactly as
 // it was; on success every text of the loaded record ends inside its field.
-int ReadProjectFile(BotRecord& bot, const std::string& path);
+ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path);
+
+// What the user is told after a project file was saved, loaded or written as
+// the default bot: "File saved:" and the path, "File not loaded, error
+// opening file", "Default bot not set, error writing file", ...
+enum class ProjectFileAction { Save, Load, MakeDefault };
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path);
 
 }  // namespace zelk

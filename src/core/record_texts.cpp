@@ -1,28 +1,21 @@
 #include "core/record_texts.h"
 
+#include <memory>
 #include <vector>
 
-#include "core/bot_record.h"
+#include "core/record_fields.h"
 
 namespace zelk {
 namespace {
 
 std::vector<RecordText> ListRecordTexts() {
-    std::vector<RecordText> texts = {
-        {offsetof(BotRecord, name), kNameSize},           {offsetof(BotRecord, funname), kFunNameSize},
-        {offsetof(BotRecord, gender), kGenderSize},       {offsetof(BotRecord, model), kModelSize},
-        {offsetof(BotRecord, skin), kSkinSize},           {offsetof(BotRecord, main_file), kMainFileSize},
-    };
-    for (int block = 0; block < kSkillLevels; ++block) {
-        const std::size_t base = offsetof(BotRecord, skills) + block * sizeof(SkillBlock);
-        texts.push_back({base + offsetof(SkillBlock, items.item_file), kFileFieldSize});
-        texts.push_back({base + offsetof(SkillBlock, weapons.weapon_file), kFileFieldSize});
-        texts.push_back({base + offsetof(SkillBlock, chat.chat_file), kFileFieldSize});
-        texts.push_back({base + offsetof(SkillBlock, chat.chat_name), kFileFieldSize});
-        for (int line = 0; line < kChatTypeCount * kChatResponses; ++line) {
-            texts.push_back({base + offsetof(SkillBlock, chat.chat_lines) + line * kChatLineSize, kChatLineSize});
-        }
-    }
+    const auto bot = std::make_unique<BotRecord>();
+    const char* image = reinterpret_cast<const char*>(bot.get());
+    std::vector<RecordText> texts;
+    ForEachRecordText([&](const RecordField& field, int block, int slot) {
+        const auto offset = static_cast<std::size_t>(field.constText(*bot, block, slot) - image);
+        texts.push_back({offset, field.width});
+    });
     return texts;
 }
 

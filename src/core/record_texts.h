@@ -1,7 +1,8 @@
-// Every text field of a BotRecord as (offset, width) pairs of its byte image:
-// the six header texts, then per block item_file, weapon_file, chat_file,
-// chat_name and the 280 chat lines. Routines that treat all texts alike walk
-// this list instead of naming the fields again.
+// Every text of a BotRecord as (offset, width) pairs of its byte image, taken
+// from the field catalogue: the six header texts and, per block, item_file,
+// weapon_file, chat_file, chat_name and the 280 chat lines. What works on the
+// image's bytes rather than on a record (the project file's fuzz target)
+// walks this list.
 #pragma once
 
 #include <cstddef>

@@ -46,12 +46,12 @@ int TextLength(const char* text) {
     return -1;
 }
 
-int TextCopy(char* dest, const char* source, int limit) {
+TextResult TextCopy(char* dest, const char* source, int limit) {
     if (limit < 0) return kTextNegativeLimit;
     return CopyBounded(dest, 0, source, RoomOf(limit)) < 0 ? kTextCeilingReached : kTextOk;
 }
 
-int TextAppend(char* dest, const char* source, int limit) {
+TextResult TextAppend(char* dest, const char* source, int limit) {
     if (limit < 0) return kTextNegativeLimit;
     int destLength = TextLength(dest);
     if (destLength < 0 || TextLength(source) < 0) return kTextTooLong;
@@ -229,7 +229,7 @@ int UnescapeText(char* text) {
     return removals;
 }
 
-int CopyStringToText(char* dest, const std::string& source, int limit) {
+TextResult CopyStringToText(char* dest, const std::string& source, int limit) {
     return TextCopy(dest, source.c_str(), limit);
 }
 

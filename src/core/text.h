@@ -15,10 +15,11 @@ namespace zelk {
 inline constexpr int kTextCeiling = 16384;
 
 // TextCopy / TextAppend results.
-inline constexpr int kTextOk = 0;
-inline constexpr int kTextNegativeLimit = 1;
-inline constexpr int kTextTooLong = 2;
-inline constexpr int kTextCeilingReached = 4;
+enum class [[nodiscard]] TextResult : int { Ok = 0, NegativeLimit = 1, TooLong = 2, CeilingReached = 4 };
+inline constexpr TextResult kTextOk = TextResult::Ok;
+inline constexpr TextResult kTextNegativeLimit = TextResult::NegativeLimit;
+inline constexpr TextResult kTextTooLong = TextResult::TooLong;
+inline constexpr TextResult kTextCeilingReached = TextResult::CeilingReached;
 
 // Characters before the terminator; -1 when there is none within the ceiling.
 int TextLength(const char* text);
@@ -26,11 +27,11 @@ int TextLength(const char* text);
 // Copies source and a terminator (at most limit - 1 characters).
 // Returns 0, 1 (negative limit, nothing copied) or 4 (ceiling reached, no
 // terminator written).
-int TextCopy(char* dest, const char* source, int limit);
+TextResult TextCopy(char* dest, const char* source, int limit);
 
 // Appends source to dest's text; the whole result holds at most limit - 1
 // characters. Returns 0, 1, 2 (a text too long, nothing appended) or 4.
-int TextAppend(char* dest, const char* source, int limit);
+TextResult TextAppend(char* dest, const char* source, int limit);
 
 // Shorter text first (-1 / 1); equal lengths compare signed characters at the
 // first difference; equal texts 0; 0 when either text is too long.
@@ -82,68 +83,6 @@ int EscapeText(char* text, int limit);
 int UnescapeText(char* text);
 
 // TextCopy of a string's text (up to its first NUL).
-int CopyStringToText(char* dest, const std::string& source, int limit);
-
-// Path helpers. Separators: the native separator (kPathSep), and where asked
-// the other slash too.
-
-// Searching backwards from start (negative: from the last character), the
-// index of the first kPathSep (with alsoSlash: '/' or '\\'); -1 when none.
-int FindLastSeparator(const char* text, int start, bool alsoSlash);
-
-// Cuts just after the last '/' or '\\' at or before the second-to-last
-// character ("a/b/" gives "a/"); returns its index, or -1 (text unchanged).
-int CutLastComponent(char* path);
-
-// Appends ".c" unless the text ends in it. limit is the buffer's size (0: no
-// limit); when ".c" does not fit whole nothing is appended. True when the
-// text ends in ".c" afterwards.
-bool EnsureDotC(char* name, int limit);
-
-// Deletes the first ".c" of the text, if any.
-void RemoveDotC(char* text);
-
-// Turns every '/' and '\\' into kPathSep.
-void ToNativeSeparators(char* path);
-
-// Numbers.
-
-// Fraction dropped toward zero. NaN and infinities give 0; finite values
-// beyond the 32-bit range saturate to INT_MIN / INT_MAX.
-int TruncToInt(double value);
-
-// t + 1 when value - t >= 0.5, else t (t = TruncToInt(value)); saturates.
-int RoundHalfUp(double value);
-
-// Decimal digits of |n|; 1 for 0.
-int DigitCount(int n);
-
-// '0' + digit.
-char DigitChar(int digit);
-
-// "-123", "0". out holds at least 12 bytes. Returns out.
-char* IntToText(int value, char* out);
-
-// An optional '-' and digits; every other character contributes its code
-// minus '0' at its place ("1a" is 59). A value beyond 32 bits wraps modulo
-// 2^32 (no overflow). A text without a terminator within the ceiling gives 0.
-int TextToInt(const char* text);
-
-// An optional '-', digits, and optionally '.' and more digits: the integer
-// part and the fraction / 10^(its length), each read as TextToInt reads but
-// summed in double precision, so "0.2500000000" is 0.25 and not a wrapped
-// 32-bit value.
-double TextToDouble(const char* text);
-
-// Fixed-point text of width characters (not counting a minus sign): the
-// integer digits (none when 0), '.', and fraction digits filling the width,
-// rounded half up with the carry going into the integer part (0.5 width 4:
-// ".500"). Without keepZeros trailing fraction zeros and a bare point go. A
-// zero value is "0", or "0." and zeros up to the width with keepZeros; a
-// negative value whose digits are all zero keeps its sign with keepZeros
-// ("-.000") and is "0" without. NaN and infinities are written as zero; values
-// beyond 2147483647 in magnitude as 2147483647. out holds at least
-// max(width, 11) + 3 bytes. Returns out.
-char* DoubleToText(double value, char* out, int width, bool keepZeros);
+TextResult CopyStringToText(char* dest, const std::string& source, int limit);
 
 }  // namespace zelk

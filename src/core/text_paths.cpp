@@ -1,4 +1,6 @@
-// The path helpers of text.h, on the native separator.
+#include "core/text_paths.h"
+
+#include <algorithm>
 #include <cstring>
 
 #include "core/text.h"
@@ -44,6 +46,10 @@ bool EnsureDotC(char* name, int limit) {
 void RemoveDotC(char* text) {
     int at = TextFindText(text, ".c", 0, 0);
     if (at >= 0) TextDelete(text, 2, at);
+}
+
+void ToNativeSeparators(std::string& path) {
+    std::replace_if(path.begin(), path.end(), IsEitherSlash, kPathSep);
 }
 
 void ToNativeSeparators(char* path) {

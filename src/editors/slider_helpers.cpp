@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/text.h"
+#include "core/numbers.h"
 
 namespace zelk {
 

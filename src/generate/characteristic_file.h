@@ -6,6 +6,8 @@
 
 #include "core/app_settings.h"
 #include "core/bot_record.h"
+#include "generate/generation_codes.h"
+#include "generate/generation_texts.h"
 
 namespace zelk {
 
@@ -14,6 +16,10 @@ namespace zelk {
 // ensured). With BuildFold the bots folder is created first.
 // Result: 0, 11 not opened, 12 writing failed, 14 no name, 15 no gender,
 // 16 no main file (14 to 16 are checked before anything is opened).
-int WriteCharacteristicFile(std::string& path, const BotRecord& bot, const AppSettings& settings);
+GenerationResult WriteCharacteristicFile(std::string& path, const BotRecord& bot, const AppSettings& settings);
+
+// The same with the bot's texts already read for this generation.
+GenerationResult WriteCharacteristicFile(std::string& path, const BotRecord& bot, const GenerationTexts& texts,
+                            const AppSettings& settings);
 
 }  // namespace zelk

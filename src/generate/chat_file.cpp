@@ -5,6 +5,7 @@
 #include "generate/chat_conversion.h"
 #include "generate/game_file_text.h"
 #include "generate/generation_codes.h"
+#include "generate/generation_texts.h"
 #include "generate/weight_files.h"
 
 namespace zelk {
@@ -14,27 +15,23 @@ constexpr std::string_view kGroupSeparator =
     "\n\t//======================================================\n"
     "\t//======================================================\n";
 
-// The given chat name, else the cleaned bot name with the level's digit when
-// the files are per level.
-std::string ChatNameOf(const ChatBlock& chat, int variant, const BotRecord& bot) {
-    std::string name = FieldText(chat.chat_name);
-    if (!name.empty()) return name;
-    name = CleanedBotName(bot);
-    if (variant != 0) name += VariantDigit(variant);
-    return name;
-}
-
 }  // namespace
 
-int WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot) {
-    const std::string stored = FieldText(chat.chat_file);
-    path += WithDotC(ResolveFileName(stored.c_str(), 't', variant, FieldText(bot.main_file).c_str()));
+GenerationResult WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot) {
+    const std::string mainFile(FieldText(bot.main_file));
+    const GameFileName file = ResolveGameFile(FieldText(chat.chat_file), 't', variant, mainFile);
+    const std::string chatName = ResolveChatName(FieldText(chat.chat_name), CleanedBotName(bot), variant);
+    return WriteChatFile(path, std::move(chat), file, chatName, std::string(FieldText(bot.name)));
+}
+
+GenerationResult WriteChatFile(std::string& path, ChatBlock chat, const GameFileName& file, const std::string& chatName,
+                  const std::string& botName) {
+    path += WithDotC(file.relative);
     MakeSeparatorsNative(path);
 
-    const std::string chatName = ChatNameOf(chat, variant, bot);
     std::string content;
     content.reserve(32768);
-    WriteWeightHeader(content, stored.c_str(), FieldText(bot.name).c_str());
+    WriteWeightHeader(content, file.stored, botName);
     content += "chat \"";
     content += chatName;
     content += "\"\n{\n\t#include \"teamplay.h\"\n\n";

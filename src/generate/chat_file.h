@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/bot_record.h"
+#include "generate/generation_codes.h"
+#include "generate/generation_texts.h"
 
 namespace zelk {
 
@@ -14,6 +16,10 @@ namespace zelk {
 // the record keeps the lines as typed. Variant 0: one file for all levels;
 // 1, 2, 3: the file of block 0, 1, 2.
 // Result: 0, 41 the file could not be opened, 42 writing failed.
-int WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot);
+GenerationResult WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot);
+
+// The same with the file's name and the chat name already resolved.
+GenerationResult WriteChatFile(std::string& path, ChatBlock chat, const GameFileName& file, const std::string& chatName,
+                  const std::string& botName);
 
 }  // namespace zelk

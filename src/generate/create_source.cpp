@@ -3,9 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/text.h"
+#include "core/text_paths.h"
 #include "generate/game_file_text.h"
 #include "generate/generation_codes.h"
+#include "generate/generation_texts.h"
 #include "generate/run_generation.h"
 #include "generate/source_check.h"
 #include "platform/paths.h"
@@ -15,14 +16,14 @@ namespace {
 
 // BaseDir, then the bot's own folder: BotFold as chosen (none when empty),
 // or the cleaned bot name while BotFold is "EMPTY".
-std::string GenerationFolder(const BotRecord& bot, const AppSettings& settings) {
-    std::string folder = FieldText(settings.BaseDir);
+std::string GenerationFolder(const std::string& cleanName, const AppSettings& settings) {
+    std::string folder(FieldText(settings.BaseDir));
     if (!settings.UseBotFold) return folder;
-    const std::string botFolder = FieldText(settings.BotFold);
+    const std::string botFolder(FieldText(settings.BotFold));
     if (botFolder != kBotFoldEmpty) {
         if (!botFolder.empty()) AppendFolder(folder, botFolder);
     } else {
-        AppendFolder(folder, CleanedBotName(bot));
+        AppendFolder(folder, cleanName);
     }
     return folder;
 }
@@ -39,12 +40,13 @@ bool IsGenerationFolder(const std::string& baseDir, const std::string& folder) {
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {
     settings.BaseDir[kBaseDirSize - 1] = '\0';
     RemoveDotC(settings.BaseDir);
-    std::string folder = GenerationFolder(bot, settings);
-    if (!IsGenerationFolder(FieldText(settings.BaseDir), folder)) {
+    const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
+    std::string folder = GenerationFolder(texts.cleanName, settings);
+    if (!IsGenerationFolder(std::string(FieldText(settings.BaseDir)), folder)) {
         prompter.Message("No directory given for source generation (Base Model Dir setting)");
         return false;
     }
-    if (auto unreadable = FindUnreadableValue(bot, settings.TabSkill)) {
+    if (auto unreadable = FindUnreadableValue(bot, texts, settings.TabSkill)) {
         prompter.Message(*unreadable);
         return false;
     }
@@ -53,7 +55,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
         MakeFoldersOf(folder);
     }
 
-    const int code = RunGeneration(folder, bot, settings);
+    const GenerationResult code = RunGeneration(folder, bot, texts, settings);
     if (const char* failure = GenerationFailureMessage(code)) {
         prompter.Message(failure);
         return false;
@@ -63,7 +65,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     CutLastComponent(folder.data());
     folder.resize(std::strlen(folder.c_str()));
     prompter.Message("Sourced created succesfully in\n" + folder);
-    const std::string model = bot.model[0] != '\0' ? FieldText(bot.model) : CleanedBotName(bot);
+    const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");
     return true;

@@ -4,19 +4,12 @@
 #include <cstdlib>
 
 #include "core/make_folders.h"
-#include "core/text.h"
+#include "core/text_paths.h"
 #include "generate/generation_codes.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
 
 namespace zelk {
-
-std::string CleanedBotName(const BotRecord& bot) {
-    char name[kNameSize + 1] = {};
-    std::memcpy(name, bot.name, strnlen(bot.name, kNameSize));
-    CleanName(name, 0);
-    return name;
-}
 
 void AppendScaled(std::string& out, std::int32_t stored, Scale scale) {
     char digits[16];
@@ -39,7 +32,7 @@ std::string WithDotC(std::string name) {
     return name;
 }
 
-int WriteGameFile(const std::string& path, std::string_view content, int openFailed, int writeFailed) {
+GenerationResult WriteGameFile(const std::string& path, std::string_view content, GenerationResult openFailed, GenerationResult writeFailed) {
     // The game's files are written again from the bot at every generation, so
     // they are replaced atomically but not synced to disk one by one.
     OutputFile file;

@@ -1,29 +1,18 @@
-// Small pieces shared by the writers of the game's files: the record's fixed
-// text fields read with their bounds, the cleaned bot name, the stored
+// Small pieces shared by the writers of the game's files: the stored
 // integers as the game's decimal texts, and the one way a file is written.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "generate/generation_codes.h"
 #include "core/field_text.h"
-#include "core/skill_fields.h"
+#include "core/record_fields.h"
 
 namespace zelk {
-
-// The text of a fixed-size field: up to its terminator, never past the field.
-template <std::size_t N>
-std::string FieldText(const char (&field)[N]) {
-    return std::string(FieldText(static_cast<const char*>(field), N));
-}
-
-// CleanName of the bot's name: what the file names and the derived chat
-// name are made of ("Mr. Bot-9" gives "mrbot9").
-std::string CleanedBotName(const BotRecord& bot);
 
 // Appends a stored integer as the game reads it: plain in decimal,
 // hundredths with two decimals, thousandths with three (1750 thousandths
@@ -37,7 +26,7 @@ std::string WithDotC(std::string name);
 // Writes the content to path with CR LF line ends through a temporary file.
 // Returns 0, openFailed when the file cannot be opened, writeFailed when a
 // write, the flush or the close fails (then the target is left as it was).
-int WriteGameFile(const std::string& path, std::string_view content, int openFailed, int writeFailed);
+GenerationResult WriteGameFile(const std::string& path, std::string_view content, GenerationResult openFailed, GenerationResult writeFailed);
 
 // Appends "name" and a separator to a folder path.
 void AppendFolder(std::string& path, std::string_view name);

@@ -4,7 +4,7 @@ namespace zelk {
 namespace {
 
 struct CodeMessage {
-    int code;
+    GenerationResult code;
     const char* text;
 };
 
@@ -26,7 +26,7 @@ constexpr CodeMessage kFailures[] = {
 
 }  // namespace
 
-const char* GenerationFailureMessage(int code) {
+const char* GenerationFailureMessage(GenerationResult code) {
     for (const CodeMessage& failure : kFailures) {
         if (failure.code == code) return failure.text;
     }

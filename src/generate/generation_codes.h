@@ -5,23 +5,40 @@
 
 namespace zelk {
 
-inline constexpr int kGenerationOk = 0;
-inline constexpr int kMainFileOpenFailed = 11;
-inline constexpr int kMainFileWriteFailed = 12;
-inline constexpr int kNoBotName = 14;
-inline constexpr int kNoBotGender = 15;
-inline constexpr int kNoMainFile = 16;
-inline constexpr int kWeaponFileOpenFailed = 21;
-inline constexpr int kWeaponFileWriteFailed = 22;
-inline constexpr int kItemFileOpenFailed = 31;
-inline constexpr int kItemFileWriteFailed = 32;
-inline constexpr int kChatFileOpenFailed = 41;
-inline constexpr int kChatFileWriteFailed = 42;
-inline constexpr int kBotEntryOpenFailed = 51;
-inline constexpr int kBotEntryWriteFailed = 52;
+enum class [[nodiscard]] GenerationResult : int {
+    Ok = 0,
+    MainFileOpenFailed = 11,
+    MainFileWriteFailed = 12,
+    NoBotName = 14,
+    NoBotGender = 15,
+    NoMainFile = 16,
+    WeaponFileOpenFailed = 21,
+    WeaponFileWriteFailed = 22,
+    ItemFileOpenFailed = 31,
+    ItemFileWriteFailed = 32,
+    ChatFileOpenFailed = 41,
+    ChatFileWriteFailed = 42,
+    BotEntryOpenFailed = 51,
+    BotEntryWriteFailed = 52,
+};
+
+inline constexpr GenerationResult kGenerationOk = GenerationResult::Ok;
+inline constexpr GenerationResult kMainFileOpenFailed = GenerationResult::MainFileOpenFailed;
+inline constexpr GenerationResult kMainFileWriteFailed = GenerationResult::MainFileWriteFailed;
+inline constexpr GenerationResult kNoBotName = GenerationResult::NoBotName;
+inline constexpr GenerationResult kNoBotGender = GenerationResult::NoBotGender;
+inline constexpr GenerationResult kNoMainFile = GenerationResult::NoMainFile;
+inline constexpr GenerationResult kWeaponFileOpenFailed = GenerationResult::WeaponFileOpenFailed;
+inline constexpr GenerationResult kWeaponFileWriteFailed = GenerationResult::WeaponFileWriteFailed;
+inline constexpr GenerationResult kItemFileOpenFailed = GenerationResult::ItemFileOpenFailed;
+inline constexpr GenerationResult kItemFileWriteFailed = GenerationResult::ItemFileWriteFailed;
+inline constexpr GenerationResult kChatFileOpenFailed = GenerationResult::ChatFileOpenFailed;
+inline constexpr GenerationResult kChatFileWriteFailed = GenerationResult::ChatFileWriteFailed;
+inline constexpr GenerationResult kBotEntryOpenFailed = GenerationResult::BotEntryOpenFailed;
+inline constexpr GenerationResult kBotEntryWriteFailed = GenerationResult::BotEntryWriteFailed;
 
 // The message of a failure code, or nullptr for a code that counts as
 // success (0 and every code not in the table).
-const char* GenerationFailureMessage(int code);
+const char* GenerationFailureMessage(GenerationResult code);
 
 }  // namespace zelk

@@ -5,6 +5,8 @@
 
 #include "core/app_settings.h"
 #include "core/bot_record.h"
+#include "generate/generation_texts.h"
+#include "generate/generation_codes.h"
 
 namespace zelk {
 
@@ -13,6 +15,8 @@ namespace zelk {
 // level with TabSkill), then the bot entry file one folder up. The first
 // non-zero code stops the rest (files written before it stay) and is
 // returned; otherwise the bot entry writer's code.
-int RunGeneration(const std::string& folder, const BotRecord& bot, const AppSettings& settings);
+// The texts are those read for this generation (with settings.TabSkill).
+GenerationResult RunGeneration(const std::string& folder, const BotRecord& bot, const GenerationTexts& texts,
+                               const AppSettings& settings);
 
 }  // namespace zelk

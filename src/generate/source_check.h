@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/bot_record.h"
+#include "generate/generation_texts.h"
 
 namespace zelk {
 
@@ -16,6 +17,8 @@ namespace zelk {
 // cannot read ("Source not created, attack skill of skill 4 is negative"),
 // or nothing. Only what is written counts: with perSkill clear the weights
 // and file names of blocks 1 and 2 are not written and not checked.
-std::optional<std::string> FindUnreadableValue(const BotRecord& bot, bool perSkill);
+// The texts are those read for the generation with the same perSkill.
+std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts,
+                                               bool perSkill);
 
 }  // namespace zelk

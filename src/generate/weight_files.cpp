@@ -1,9 +1,9 @@
 #include "generate/weight_files.h"
 
-#include <cstdint>
+#include <span>
 #include <string_view>
 
-#include "core/bot_defaults.h"
+#include "core/skill_fields.h"
 #include "generate/game_file_text.h"
 #include "generate/generation_codes.h"
 #include "platform/local_time.h"
@@ -13,71 +13,71 @@ namespace {
 
 constexpr std::string_view kRule = "//===========================================================================\n";
 
-// One line of a weight file's body: the text before the number, or a whole
-// line of its own when there is no value.
-template <typename Weights>
+// One line of a weight file's body: a line of text of its own, or a weight
+// defined under its field's game identifier, padded with tabs to its value.
 struct WeightLine {
-    std::string_view text;
-    std::int32_t Weights::*value;  // nullptr: text is the whole line
+    std::string_view text;  // the whole line, or the padding of a definition
+    FieldId field;
+    bool defines;
 };
 
-using WeaponLine = WeightLine<WeaponWeights>;
-using ItemLine = WeightLine<ItemWeights>;
+constexpr WeightLine Text(std::string_view line) { return {line, FieldId::name, false}; }
+constexpr WeightLine Define(FieldId field, std::string_view padding) { return {padding, field, true}; }
 
-constexpr WeaponLine kWeaponBody[] = {
-    {"#include \"inv.h\"\n\n\n", nullptr},
-    {"#define W_GAUNTLET\t\t\t\t", &WeaponWeights::ww_gauntlet},
-    {"#define W_SHOTGUN\t\t\t\t", &WeaponWeights::ww_shotgun},
-    {"#define W_MACHINEGUN\t\t\t", &WeaponWeights::ww_machinegun},
-    {"#define W_GRENADELAUNCHER\t\t", &WeaponWeights::ww_grenadelauncher},
-    {"#define W_ROCKETLAUNCHER\t\t", &WeaponWeights::ww_rocketlauncher},
-    {"#define W_RAILGUN\t\t\t\t", &WeaponWeights::ww_railgun},
-    {"#define W_BFG10K\t\t\t\t", &WeaponWeights::ww_bfg10k},
-    {"#define W_LIGHTNING\t\t\t\t", &WeaponWeights::ww_lightning},
-    {"#define W_PLASMAGUN\t\t\t\t", &WeaponWeights::ww_plasmagun},
-    {"#define W_GRAPPLE\t\t\t\t", &WeaponWeights::ww_grapple},
-    {"\n//\n", nullptr},
-    {"#include \"fw_weap.c\"\n\n\n", nullptr},
+constexpr WeightLine kWeaponBody[] = {
+    Text("#include \"inv.h\"\n\n\n"),
+    Define(FieldId::ww_gauntlet, "\t\t\t\t"),
+    Define(FieldId::ww_shotgun, "\t\t\t\t"),
+    Define(FieldId::ww_machinegun, "\t\t\t"),
+    Define(FieldId::ww_grenadelauncher, "\t\t"),
+    Define(FieldId::ww_rocketlauncher, "\t\t"),
+    Define(FieldId::ww_railgun, "\t\t\t\t"),
+    Define(FieldId::ww_bfg10k, "\t\t\t\t"),
+    Define(FieldId::ww_lightning, "\t\t\t\t"),
+    Define(FieldId::ww_plasmagun, "\t\t\t\t"),
+    Define(FieldId::ww_grapple, "\t\t\t\t"),
+    Text("\n//\n"),
+    Text("#include \"fw_weap.c\"\n\n\n"),
 };
 
 // The item file's order is not the record's: the weights once the weapon is
 // held come before the powerups, and the flag weight is last.
-constexpr ItemLine kItemBody[] = {
-    {"#include \"inv.h\"\n\n\n", nullptr},
-    {"//initial health/armor states\n", nullptr},
-    {"#define FS_HEALTH\t\t\t\t", &ItemWeights::fs_health},
-    {"#define FS_ARMOR\t\t\t\t", &ItemWeights::fs_armor},
-    {"\n//initial weapon weights\n", nullptr},
-    {"#define W_SHOTGUN\t\t\t\t", &ItemWeights::iw_shotgun},
-    {"#define W_MACHINEGUN\t\t\t", &ItemWeights::iw_machinegun},
-    {"#define W_GRENADELAUNCHER\t\t", &ItemWeights::iw_grenadelauncher},
-    {"#define W_ROCKETLAUNCHER\t\t", &ItemWeights::iw_rocketlauncher},
-    {"#define W_RAILGUN\t\t\t\t", &ItemWeights::iw_railgun},
-    {"#define W_BFG10K\t\t\t\t", &ItemWeights::iw_bfg10k},
-    {"#define W_LIGHTNING\t\t\t\t", &ItemWeights::iw_lightning},
-    {"#define W_PLASMAGUN\t\t\t\t", &ItemWeights::iw_plasmagun},
-    {"\n//the bot has the weapons, so the weights change a little bit\n", nullptr},
-    {"#define GWW_SHOTGUN\t\t\t\t", &ItemWeights::gww_shotgun},
-    {"#define GWW_MACHINEGUN\t\t\t", &ItemWeights::gww_machinegun},
-    {"#define GWW_GRENADELAUNCHER\t\t", &ItemWeights::gww_grenadelauncher},
-    {"#define GWW_ROCKETLAUNCHER\t\t", &ItemWeights::gww_rocketlauncher},
-    {"#define GWW_RAILGUN\t\t\t\t", &ItemWeights::gww_railgun},
-    {"#define GWW_BFG10K\t\t\t\t", &ItemWeights::gww_bfg10k},
-    {"#define GWW_LIGHTNING\t\t\t", &ItemWeights::gww_lightning},
-    {"#define GWW_PLASMAGUN\t\t\t", &ItemWeights::gww_plasmagun},
-    {"\n//initial powerup weights\n", nullptr},
-    {"#define W_TELEPORTER\t\t\t", &ItemWeights::pw_teleporter},
-    {"#define W_MEDKIT\t\t\t\t", &ItemWeights::pw_medkit},
-    {"#define W_QUAD\t\t\t\t\t", &ItemWeights::pw_quad},
-    {"#define W_ENVIRO\t\t\t\t", &ItemWeights::pw_enviro},
-    {"#define W_HASTE\t\t\t\t\t", &ItemWeights::pw_haste},
-    {"#define W_INVISIBILITY\t\t\t", &ItemWeights::pw_invisibility},
-    {"#define W_REGEN\t\t\t\t\t", &ItemWeights::pw_regen},
-    {"#define W_FLIGHT\t\t\t\t", &ItemWeights::pw_flight},
-    {"\n//flag weight\n", nullptr},
-    {"#define FLAG_WEIGHT\t\t\t\t", &ItemWeights::flag_weight},
-    {"\n//\n", nullptr},
-    {"#include \"fw_items.c\"\n\n\n", nullptr},
+constexpr WeightLine kItemBody[] = {
+    Text("#include \"inv.h\"\n\n\n"),
+    Text("//initial health/armor states\n"),
+    Define(FieldId::fs_health, "\t\t\t\t"),
+    Define(FieldId::fs_armor, "\t\t\t\t"),
+    Text("\n//initial weapon weights\n"),
+    Define(FieldId::iw_shotgun, "\t\t\t\t"),
+    Define(FieldId::iw_machinegun, "\t\t\t"),
+    Define(FieldId::iw_grenadelauncher, "\t\t"),
+    Define(FieldId::iw_rocketlauncher, "\t\t"),
+    Define(FieldId::iw_railgun, "\t\t\t\t"),
+    Define(FieldId::iw_bfg10k, "\t\t\t\t"),
+    Define(FieldId::iw_lightning, "\t\t\t\t"),
+    Define(FieldId::iw_plasmagun, "\t\t\t\t"),
+    Text("\n//the bot has the weapons, so the weights change a little bit\n"),
+    Define(FieldId::gww_shotgun, "\t\t\t\t"),
+    Define(FieldId::gww_machinegun, "\t\t\t"),
+    Define(FieldId::gww_grenadelauncher, "\t\t"),
+    Define(FieldId::gww_rocketlauncher, "\t\t"),
+    Define(FieldId::gww_railgun, "\t\t\t\t"),
+    Define(FieldId::gww_bfg10k, "\t\t\t\t"),
+    Define(FieldId::gww_lightning, "\t\t\t"),
+    Define(FieldId::gww_plasmagun, "\t\t\t"),
+    Text("\n//initial powerup weights\n"),
+    Define(FieldId::pw_teleporter, "\t\t\t"),
+    Define(FieldId::pw_medkit, "\t\t\t\t"),
+    Define(FieldId::pw_quad, "\t\t\t\t\t"),
+    Define(FieldId::pw_enviro, "\t\t\t\t"),
+    Define(FieldId::pw_haste, "\t\t\t\t\t"),
+    Define(FieldId::pw_invisibility, "\t\t\t"),
+    Define(FieldId::pw_regen, "\t\t\t\t\t"),
+    Define(FieldId::pw_flight, "\t\t\t\t"),
+    Text("\n//flag weight\n"),
+    Define(FieldId::flag_weight, "\t\t\t\t"),
+    Text("\n//\n"),
+    Text("#include \"fw_items.c\"\n\n\n"),
 };
 
 // The text after the last '/' or '\\' of a stored file-name field.
@@ -86,21 +86,24 @@ std::string_view LastComponent(std::string_view field) {
     return separator == std::string_view::npos ? field : field.substr(separator + 1);
 }
 
-template <typename Weights, std::size_t N>
-int WriteWeightFile(std::string& path, const char (&fileField)[kFileFieldSize], const Weights& weights,
-                    const WeightLine<Weights> (&body)[N], char kind, int variant, const BotRecord& bot,
-                    int openFailed, int writeFailed) {
-    const std::string stored = FieldText(fileField);
-    path += WithDotC(ResolveFileName(stored.c_str(), kind, variant, FieldText(bot.main_file).c_str()));
+GenerationResult WriteWeightFile(std::string& path, const SkillBlock& skill, std::span<const WeightLine> body,
+                    const GameFileName& file, const std::string& botName, GenerationResult openFailed, GenerationResult writeFailed) {
+    path += WithDotC(file.relative);
     MakeSeparatorsNative(path);
 
     std::string content;
     content.reserve(2048);
-    WriteWeightHeader(content, stored.c_str(), FieldText(bot.name).c_str());
-    for (const WeightLine<Weights>& line : body) {
+    WriteWeightHeader(content, file.stored, botName);
+    for (const WeightLine& line : body) {
+        if (!line.defines) {
+            content += line.text;
+            continue;
+        }
+        const RecordField& field = Field(line.field);
+        content += "#define ";
+        content += field.identifier;
         content += line.text;
-        if (line.value == nullptr) continue;
-        AppendScaled(content, weights.*line.value, Scale::Plain);
+        AppendScaled(content, FieldValue(skill, field), field.scale);
         content += '\n';
     }
     return WriteGameFile(path, content, openFailed, writeFailed);
@@ -108,7 +111,7 @@ int WriteWeightFile(std::string& path, const char (&fileField)[kFileFieldSize], 
 
 }  // namespace
 
-void WriteWeightHeader(std::string& out, const char* fileField, const char* botName) {
+void WriteWeightHeader(std::string& out, std::string_view fileField, std::string_view botName) {
     out += "// Generated by Zelk\n\n";
     out += kRule;
     out += "// Name:\t\t\t";
@@ -122,14 +125,14 @@ void WriteWeightHeader(std::string& out, const char* fileField, const char* botN
     out += "\n\n";
 }
 
-int WriteWeaponWeightFile(std::string& path, const WeaponWeights& weights, int variant, const BotRecord& bot) {
-    return WriteWeightFile(path, weights.weapon_file, weights, kWeaponBody, 'w', variant, bot,
-                           kWeaponFileOpenFailed, kWeaponFileWriteFailed);
+GenerationResult WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+                          const std::string& botName) {
+    return WriteWeightFile(path, skill, kWeaponBody, file, botName, kWeaponFileOpenFailed, kWeaponFileWriteFailed);
 }
 
-int WriteItemWeightFile(std::string& path, const ItemWeights& weights, int variant, const BotRecord& bot) {
-    return WriteWeightFile(path, weights.item_file, weights, kItemBody, 'i', variant, bot, kItemFileOpenFailed,
-                           kItemFileWriteFailed);
+GenerationResult WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+                        const std::string& botName) {
+    return WriteWeightFile(path, skill, kItemBody, file, botName, kItemFileOpenFailed, kItemFileWriteFailed);
 }
 
 }  // namespace zelk

@@ -3,22 +3,26 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/bot_record.h"
+#include "generate/generation_codes.h"
+#include "generate/generation_texts.h"
 
 namespace zelk {
 
 // Appends the comment header: the Name line shows the stored file-name
 // field's last component (empty for an empty field), the Function line the
 // bot's name as stored.
-void WriteWeightHeader(std::string& out, const char* fileField, const char* botName);
+void WriteWeightHeader(std::string& out, std::string_view fileField, std::string_view botName);
 
-// Each writer appends the file's relative name (the stored field, or the name
-// derived from main_file for the variant, with ".c" ensured) to the folder
-// path it is given, which ends in a separator, and writes the file there.
-// Variant 0: one file for all skill levels; 1, 2, 3: the file of block 0, 1, 2.
+// Each writer appends the file's relative name (with ".c" ensured) to the
+// folder path it is given, which ends in a separator, and writes the weights
+// of the skill block there.
 // Result: 0, 21 / 31 the file could not be opened, 22 / 32 writing failed.
-int WriteWeaponWeightFile(std::string& path, const WeaponWeights& weights, int variant, const BotRecord& bot);
-int WriteItemWeightFile(std::string& path, const ItemWeights& weights, int variant, const BotRecord& bot);
+GenerationResult WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+                          const std::string& botName);
+GenerationResult WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
+                        const std::string& botName);
 
 }  // namespace zelk

@@ -1,14 +1,14 @@
 #include "read/bot_source_reader.h"
 
-#include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/bot_defaults.h"
 #include "core/chat_types.h"
+#include "core/field_text.h"
 #include "core/skill_fields.h"
+#include "core/text_paths.h"
 #include "platform/paths.h"
 #include "read/line_scanner.h"
 #include "read/source_values.h"
@@ -16,16 +16,8 @@
 namespace zelk {
 namespace {
 
-// A bounded copy: the field keeps at most its width less one characters.
-template <std::size_t N>
-void StoreText(char (&field)[N], std::string_view text) {
-    std::size_t length = std::min(text.size(), N - 1);
-    if (length > 0) std::memcpy(field, text.data(), length);
-    field[length] = '\0';
-}
-
 std::string NativePath(std::string path) {
-    std::replace_if(path.begin(), path.end(), [](char ch) { return ch == '/' || ch == '\\'; }, kPathSep);
+    ToNativeSeparators(path);
     return path;
 }
 
@@ -48,19 +40,19 @@ bool FindKeyLine(LineSource& file, const char* key, LineBuffer& line) {
 
 void ReadBotEntry(LineSource& file, BotRecord& bot) {
     LineBuffer line;
-    if (FindKeyLine(file, "name", line)) StoreText(bot.name, EntryValue(line, 4));
-    if (FindKeyLine(file, "funname", line)) StoreText(bot.funname, EntryValue(line, 7));
+    if (FindKeyLine(file, "name", line)) StoreFieldTextCut(bot.name, EntryValue(line, 4));
+    if (FindKeyLine(file, "funname", line)) StoreFieldTextCut(bot.funname, EntryValue(line, 7));
     if (FindKeyLine(file, "model", line)) {
         // The bot entry file writes the skin behind the model and a slash.
         std::string_view value = EntryValue(line, 5);
         std::size_t slash = value.find('/');
-        StoreText(bot.model, value.substr(0, slash));
-        if (slash != std::string_view::npos) StoreText(bot.skin, value.substr(slash + 1));
+        StoreFieldTextCut(bot.model, value.substr(0, slash));
+        if (slash != std::string_view::npos) StoreFieldTextCut(bot.skin, value.substr(slash + 1));
     }
     if (FindKeyLine(file, "aifile", line)) {
         std::string_view value = EntryValue(line, 6);
         std::size_t last = value.find_last_of("/\\");
-        StoreText(bot.main_file, last == std::string_view::npos ? value : value.substr(last + 1));
+        StoreFieldTextCut(bot.main_file, last == std::string_view::npos ? value : value.substr(last + 1));
     }
 }
 
@@ -68,48 +60,36 @@ void ReadBotEntry(LineSource& file, BotRecord& bot) {
 // read them.
 enum FileKind { kItemFile, kWeaponFile, kChatFile, kFileKinds };
 constexpr char kKindLetter[kFileKinds] = {'i', 'w', 't'};
+constexpr FieldId kFileField[kFileKinds] = {FieldId::item_file, FieldId::weapon_file, FieldId::chat_file};
+
+std::optional<FileKind> FileKindOf(FieldId field) {
+    for (int kind = 0; kind < kFileKinds; ++kind) {
+        if (kFileField[kind] == field) return FileKind(kind);
+    }
+    return std::nullopt;
+}
 
 // The names the characteristic file gives each level's files, whole: a name
 // may be longer than its field and still name its file.
 using LevelFileNames = std::string[kSkillLevels][kFileKinds];
 
-char* FileField(SkillBlock& block, FileKind kind) {
-    switch (kind) {
-        case kItemFile: return block.items.item_file;
-        case kWeaponFile: return block.weapons.weapon_file;
-        default: return block.chat.chat_file;
-    }
-}
-
 // The field keeps a name that fits, and stays empty for the name the writers
 // derive from main_file anyway (for one set of files or per level), so that
 // generating again writes the same files.
 void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name) {
-    char* field = FileField(bot.skills[block], kind);
+    const RecordField& field = Field(kFileField[kind]);
     char letter = kKindLetter[kind];
     bool derived = name == ResolveFileName("", letter, 0, bot.main_file) ||
                    name == ResolveFileName("", letter, block + 1, bot.main_file);
-    if (derived || name.size() >= static_cast<std::size_t>(kFileFieldSize)) {
-        field[0] = '\0';
-        return;
-    }
-    std::memcpy(field, name.c_str(), name.size() + 1);
+    StoreFieldTextCut(field.text(bot, block, 0), static_cast<std::size_t>(field.width),
+                      derived || name.size() >= static_cast<std::size_t>(field.width) ? std::string_view{} : name);
 }
 
-enum class TextTarget { Name, Gender, FileName, ChatName };
-struct TextKey {
-    const char* key;
-    TextTarget target;
-    FileKind kind;  // for file names
-};
-constexpr TextKey kTextKeys[] = {
-    {"CHARACTERISTIC_NAME", TextTarget::Name, kFileKinds},
-    {"CHARACTERISTIC_GENDER", TextTarget::Gender, kFileKinds},
-    {"CHARACTERISTIC_WEAPONWEIGHTS", TextTarget::FileName, kWeaponFile},
-    {"CHARACTERISTIC_CHAT_FILE", TextTarget::FileName, kChatFile},
-    {"CHARACTERISTIC_CHAT_NAME", TextTarget::ChatName, kFileKinds},
-    {"CHARACTERISTIC_ITEMWEIGHTS", TextTarget::FileName, kItemFile},
-};
+// The texts of a skill section, in the order they are looked for. The order
+// counts: a section that starts on the file's first line is searched from
+// where the previous search stopped.
+constexpr FieldId kSectionTexts[] = {FieldId::name,      FieldId::gender,    FieldId::weapon_file,
+                                     FieldId::chat_file, FieldId::chat_name, FieldId::item_file};
 
 // The second word of the first line of the section that holds key.
 std::optional<std::string_view> SectionWord(LineSource& file, const char* key, int first, int last, LineBuffer& line) {
@@ -117,7 +97,7 @@ std::optional<std::string_view> SectionWord(LineSource& file, const char* key, i
     return NthWord(line, 2);
 }
 
-int ReadSkillSection(LineSource& file, int block, BotRecord& bot, LevelFileNames& names) {
+SourceReadResult ReadSkillSection(LineSource& file, int block, BotRecord& bot, LevelFileNames& names) {
     std::string heading = "skill " + std::to_string(SkillNumberOfBlock(block));
     file.Rewind();
     int first = FindLine(file, heading.c_str(), true, 0, 0);
@@ -134,29 +114,35 @@ int ReadSkillSection(LineSource& file, int block, BotRecord& bot, LevelFileNames
             field.ref(skills) = ScaledNumber(*word, static_cast<int>(field.scale));
         }
     }
-    for (const TextKey& text : kTextKeys) {
-        auto word = SectionWord(file, text.key, first, last, line);
+    // The texts the section names: the bot's own, the chat name, and the
+    // names of the level's files, kept whole until all sections are read.
+    for (FieldId id : kSectionTexts) {
+        const RecordField& field = Field(id);
+        std::string key(field.identifier);
+        auto word = SectionWord(file, key.c_str(), first, last, line);
         if (!word) continue;
         std::string_view value = QuotedValue(line, *word);
-        switch (text.target) {
-            case TextTarget::Name: StoreText(bot.name, value); break;
-            case TextTarget::Gender: StoreText(bot.gender, value); break;
-            case TextTarget::ChatName: StoreText(skills.chat.chat_name, value); break;
-            case TextTarget::FileName: names[block][text.kind] = std::string(value); break;
+        if (auto kind = FileKindOf(id)) {
+            names[block][*kind] = std::string(value);
+        } else {
+            StoreFieldTextCut(field.text(bot, block, 0), static_cast<std::size_t>(field.width), value);
         }
     }
     return kSourceRead;
 }
 
-// Reads the third word of each key's line as a whole number into the
-// block's fields of the group.
+// Reads the third word of each key's line into the block's fields of the
+// group: a plain weight as a whole number, a scaled one as its decimals.
 void ReadWeights(LineSource& file, FieldGroup group, SkillBlock& skills) {
     LineBuffer line;
     for (const SkillIntField& field : SkillIntFields()) {
         if (field.group != group) continue;
         std::string key(field.identifier);
         if (!FindKeyLine(file, key.c_str(), line)) continue;
-        if (auto word = NthWord(line, 3)) field.ref(skills) = WholeNumber(*word);
+        auto word = NthWord(line, 3);
+        if (!word) continue;
+        field.ref(skills) =
+            field.scale == Scale::Plain ? WholeNumber(*word) : ScaledNumber(*word, static_cast<int>(field.scale));
     }
 }
 
@@ -178,13 +164,13 @@ bool ReadChatType(LineSource& file, const ChatType& type, SkillBlock& skills) {
     LineBuffer line;
     for (int response = 0; response < count; ++response) {
         if (ReadLine(file, line, true) != kLineRead) break;
-        StoreText(skills.chat.chat_lines[type.number][response], ChatLineText(line));
+        StoreFieldTextCut(skills.chat.chat_lines[type.number][response], ChatLineText(line));
     }
     return true;
 }
 
 struct ChatProblem {
-    int code = kSourceRead;
+    SourceReadResult code = kSourceRead;
     int chatType = -1;
 };
 
@@ -197,14 +183,14 @@ ChatProblem ReadChatFile(LineSource& file, int block, SkillBlock& skills) {
 
 }  // namespace
 
-int TooManyResponsesBlock(int code) {
+int TooManyResponsesBlock(SourceReadResult code) {
     for (int block = 0; block < kSkillLevels; ++block) {
         if (code == TooManyResponses(block)) return block;
     }
     return -1;
 }
 
-int ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType) {
+SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType) {
     std::optional<LineSource> entry = LineSource::FromFile(botPath);
     if (!entry) return kSourceBotFileNotOpened;
 
@@ -217,7 +203,7 @@ int ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullCh
     if (!main) return kSourceMainFileNotOpened;
     LevelFileNames names;
     for (int block = 0; block < kSkillLevels; ++block) {
-        if (int code = ReadSkillSection(*main, block, *bot, names); code != kSourceRead) return code;
+        if (SourceReadResult code = ReadSkillSection(*main, block, *bot, names); code != kSourceRead) return code;
     }
     for (int block = 0; block < kSkillLevels; ++block) {
         for (int kind = 0; kind < kFileKinds; ++kind) StoreFileName(*bot, block, FileKind(kind), names[block][kind]);
@@ -229,7 +215,7 @@ int ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullCh
     std::string lastPath;
     struct Phase {
         FileKind kind;
-        int (*failure)(int block);
+        SourceReadResult (*failure)(int block);
     };
     constexpr Phase kPhases[] = {
         {kItemFile, ItemWeightsNotOpened}, {kWeaponFile, WeaponWeightsNotOpened}, {kChatFile, ChatFileNotOpened}};

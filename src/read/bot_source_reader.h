@@ -10,25 +10,34 @@
 
 namespace zelk {
 
-inline constexpr int kSourceRead = 0;
-inline constexpr int kSourceMainFileNotOpened = 10;
-inline constexpr int kSourceSkillNotFound = 11;
-inline constexpr int kSourceSkillBraceNotFound = 12;
-inline constexpr int kSourceBotFileNotOpened = 110;
+// The outcome of reading a bot back. The codes of a level's files are
+// computed from the block (below), so not every value has a name.
+enum class [[nodiscard]] SourceReadResult : int {
+    Read = 0,
+    MainFileNotOpened = 10,
+    SkillNotFound = 11,
+    SkillBraceNotFound = 12,
+    BotFileNotOpened = 110,
+};
+inline constexpr SourceReadResult kSourceRead = SourceReadResult::Read;
+inline constexpr SourceReadResult kSourceMainFileNotOpened = SourceReadResult::MainFileNotOpened;
+inline constexpr SourceReadResult kSourceSkillNotFound = SourceReadResult::SkillNotFound;
+inline constexpr SourceReadResult kSourceSkillBraceNotFound = SourceReadResult::SkillBraceNotFound;
+inline constexpr SourceReadResult kSourceBotFileNotOpened = SourceReadResult::BotFileNotOpened;
 
 // The codes of the files of block 0, 1, 2 (skill 1, 4, 5).
-constexpr int ItemWeightsNotOpened(int block) { return 20 + 10 * block; }    // 20, 30, 40
-constexpr int WeaponWeightsNotOpened(int block) { return 50 + 10 * block; }  // 50, 60, 70
-constexpr int ChatFileNotOpened(int block) { return 80 + 10 * block; }       // 80, 90, 100
+constexpr SourceReadResult ItemWeightsNotOpened(int block) { return SourceReadResult(20 + 10 * block); }    // 20, 30, 40
+constexpr SourceReadResult WeaponWeightsNotOpened(int block) { return SourceReadResult(50 + 10 * block); }  // 50, 60, 70
+constexpr SourceReadResult ChatFileNotOpened(int block) { return SourceReadResult(80 + 10 * block); }       // 80, 90, 100
 // A chat situation with more than ten response lines in the chat file.
-constexpr int TooManyResponses(int block) { return 1 + 81 * block; }         // 1, 82, 163
+constexpr SourceReadResult TooManyResponses(int block) { return SourceReadResult(1 + 81 * block); }         // 1, 82, 163
 
 // The block whose chat file has too many responses, or -1 for other codes.
-int TooManyResponsesBlock(int code);
+int TooManyResponsesBlock(SourceReadResult code);
 
-// Reads the bot whose bot entry file is botPath. On 0 the target holds the
+// Reads the bot whose bot entry file is botPath. On Read the target holds the
 // bot read; on any other code it is unchanged. For the too-many-responses
 // codes, overfullChatType (when given) receives the chat situation's number.
-int ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType = nullptr);
+SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType = nullptr);
 
 }  // namespace zelk

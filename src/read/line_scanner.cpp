@@ -9,7 +9,7 @@ namespace {
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
 // One line straight from the bytes, exactly as ReadLine describes it.
-int ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipComments) {
+LineResult ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipComments) {
     int stored = 0;
     for (;;) {
         int ch = file.Get();
@@ -23,7 +23,7 @@ int ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipComments) {
             if (line[stored - 1] == '/') {
                 stored -= 2;
                 LineBuffer rest;  // the comment, up to 128 more characters
-                ReadLineFromBytes(file, rest, false);
+                static_cast<void>(ReadLineFromBytes(file, rest, false));  // the comment is dropped
                 break;
             }
             if (line[stored - 1] == '*') {
@@ -43,7 +43,7 @@ int ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipComments) {
 // Reads a line and gives its text as a view: into the numbered lines when
 // the line is one of them, else into the scratch buffer. Lines read with
 // comments skipped at the numbering's frontier extend the numbering.
-int ReadLineView(LineSource& file, LineBuffer& scratch, bool skipComments, std::string_view& text) {
+LineResult ReadLineView(LineSource& file, LineBuffer& scratch, bool skipComments, std::string_view& text) {
     std::size_t start = file.Tell();
     if (skipComments) {
         if (const LineSource::NumberedLine* numbered = file.NumberedLineAt(start)) {
@@ -52,7 +52,7 @@ int ReadLineView(LineSource& file, LineBuffer& scratch, bool skipComments, std::
             return numbered->result;
         }
     }
-    int result = ReadLineFromBytes(file, scratch, skipComments);
+    const LineResult result = ReadLineFromBytes(file, scratch, skipComments);
     text = std::string_view(scratch);
     if (skipComments && start == file.NumberingFrontier()) file.AddNumberedLine(start, file.Tell(), result, text);
     return result;
@@ -66,7 +66,7 @@ void NumberLines(LineSource& file, int count) {
     LineBuffer scratch;
     std::string_view text;
     while (static_cast<long>(file.NumberedLines().size()) < count && !file.NumberingComplete()) {
-        ReadLineView(file, scratch, true, text);
+        static_cast<void>(ReadLineView(file, scratch, true, text));  // numbered, its end is kept there
     }
     file.Seek(saved);
 }
@@ -91,9 +91,9 @@ int SkipLines(LineSource& file, int count) {
 
 }  // namespace
 
-int ReadLine(LineSource& file, LineBuffer& line, bool skipComments) {
+LineResult ReadLine(LineSource& file, LineBuffer& line, bool skipComments) {
     std::string_view text;
-    int result = ReadLineView(file, line, skipComments, text);
+    const LineResult result = ReadLineView(file, line, skipComments, text);
     if (text.data() != line) {
         if (!text.empty()) std::memcpy(line, text.data(), text.size());
         line[text.size()] = '\0';

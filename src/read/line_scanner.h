@@ -17,10 +17,7 @@ inline constexpr int kLineLength = 128;
 inline constexpr int kLineBufferSize = kLineLength + 1;
 using LineBuffer = char[kLineBufferSize];
 
-// ReadLine results.
-inline constexpr int kLineRead = 0;
-inline constexpr int kLineEndedInLastLine = 1;  // the file ended in a last line without a line feed
-inline constexpr int kLineFileEnded = 2;        // the file ended before any character
+// ReadLine results: LineResult (line_source.h), kLineRead, kLineEndedInLastLine, kLineFileEnded.
 
 // Reads the next line, at most 128 characters, into the buffer: the line
 // feed is not stored, trailing blanks and tabs are removed. A longer line
@@ -28,7 +25,7 @@ inline constexpr int kLineFileEnded = 2;        // the file ended before any cha
 // rest of the physical line; "/*" ends the line and leaves the file at the
 // start of the line holding the closing "*/" (at the end without one).
 // The text of result 1 is no line: nobody uses it.
-int ReadLine(LineSource& file, LineBuffer& line, bool skipComments);
+LineResult ReadLine(LineSource& file, LineBuffer& line, bool skipComments);
 
 // The number of the first line that holds key, or -1. startLine 0 searches
 // from the current position, counting from 0; a positive startLine rewinds

@@ -47,11 +47,12 @@ std::optional<LineSource> LineSource::FromFile(const std::string& path) {
     return LineSource(bytes);
 }
 
-void LineSource::AddNumberedLine(std::size_t start, std::size_t end, int result, std::string_view text) {
+void LineSource::AddNumberedLine(std::size_t start, std::size_t end, LineResult result,
+                                std::string_view text) {
     if (complete_ || start != NumberingFrontier()) return;
     lines_.push_back({start, end, result, texts_.size(), text.size()});
     texts_.append(text);
-    if (result != 0) complete_ = true;
+    if (result != LineResult::Read) complete_ = true;
 }
 
 long LineSource::NumberedIndexAt(std::size_t position) const {

@@ -15,6 +15,16 @@
 
 namespace zelk {
 
+// ReadLine results.
+enum class [[nodiscard]] LineResult : int {
+    Read = 0,
+    EndedInLastLine = 1,  // the file ended in a last line without a line feed
+    FileEnded = 2,        // the file ended before any character
+};
+inline constexpr LineResult kLineRead = LineResult::Read;
+inline constexpr LineResult kLineEndedInLastLine = LineResult::EndedInLastLine;
+inline constexpr LineResult kLineFileEnded = LineResult::FileEnded;
+
 class LineSource {
 public:
     static constexpr int kEnd = -1;
@@ -44,7 +54,7 @@ public:
     struct NumberedLine {
         std::size_t start;  // position where the line begins
         std::size_t end;    // position after it: the start of the next line
-        int result;         // what reading it returned (0, or 1 / 2 at the end)
+        LineResult result;  // what reading it returned (Read, or the end of the file)
         std::size_t textOffset;
         std::size_t textLength;
     };
@@ -56,7 +66,7 @@ public:
     bool NumberingComplete() const { return complete_; }
     // Where the next numbered line begins.
     std::size_t NumberingFrontier() const { return lines_.empty() ? 0 : lines_.back().end; }
-    void AddNumberedLine(std::size_t start, std::size_t end, int result, std::string_view text);
+    void AddNumberedLine(std::size_t start, std::size_t end, LineResult result, std::string_view text);
     // The numbered line that begins at the position, or nullptr.
     const NumberedLine* NumberedLineAt(std::size_t position) const;
     // Index of that line in NumberedLines(), or -1.

@@ -1,16 +1,14 @@
 #include "read/read_source_command.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/chat_types.h"
+#include "core/field_text.h"
 #include "read/bot_source_reader.h"
 
 namespace zelk {
 namespace {
 
 struct CodeMessage {
-    int code;
+    SourceReadResult code;
     const char* text;
 };
 
@@ -42,7 +40,7 @@ std::string TooManyResponsesMessage(int block, int chatType) {
 
 }  // namespace
 
-std::string ReadSourceMessage(int code, int chatType) {
+std::string ReadSourceMessage(SourceReadResult code, int chatType) {
     if (int block = TooManyResponsesBlock(code); block >= 0) return TooManyResponsesMessage(block, chatType);
     for (const CodeMessage& message : kMessages) {
         if (message.code == code) return message.text;
@@ -56,13 +54,12 @@ bool ReadSourceCommand(BotRecord& bot, const AppSettings& settings, Prompter& pr
     options.title = "Load Vorn Bot Source";
     options.filter = "Vorn bot files (*.bot)|*.bot||";
     options.defaultSuffix = "bot";
-    const char* folderEnd = std::find(std::begin(settings.ZelkDir), std::end(settings.ZelkDir), '\0');
-    options.initialFolder.assign(settings.ZelkDir, folderEnd);
+    options.initialFolder = FieldText(settings.ZelkDir);
     std::optional<std::string> path = prompter.OpenFileName(options);
     if (!path) return false;
 
     int chatType = -1;
-    int code = ReadBotSource(bot, *path, &chatType);
+    const SourceReadResult code = ReadBotSource(bot, *path, &chatType);
     if (code == kSourceRead && onReplaced) onReplaced();
     prompter.Message(ReadSourceMessage(code, chatType));
     return code == kSourceRead;

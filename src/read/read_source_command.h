@@ -8,12 +8,13 @@
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "platform/prompter.h"
+#include "read/bot_source_reader.h"
 
 namespace zelk {
 
 // The message shown for a code of ReadBotSource. chatType names the chat
 // situation of the too-many-responses codes.
-std::string ReadSourceMessage(int code, int chatType);
+std::string ReadSourceMessage(SourceReadResult code, int chatType);
 
 // Asks for the bot entry file (starting in ZelkDir), reads it and shows the
 // outcome. Returns true when the bot was replaced; onReplaced (the main

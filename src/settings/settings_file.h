@@ -8,10 +8,12 @@
 
 namespace zelk {
 
-// 0 read, 1 the file could not be opened (nothing changed).
-int ReadSettingsFile(AppSettings& settings, const std::string& path);
+enum class [[nodiscard]] SettingsFileResult : int {
+    Ok = 0,
+    Failed = 1,  // reading: not opened (nothing changed); writing: not written (the old file stays)
+};
 
-// 0 written, 1 the file could not be written (the old file stays).
-int WriteSettingsFile(const AppSettings& settings, const std::string& path);
+SettingsFileResult ReadSettingsFile(AppSettings& settings, const std::string& path);
+SettingsFileResult WriteSettingsFile(const AppSettings& settings, const std::string& path);
 
 }  // namespace zelk

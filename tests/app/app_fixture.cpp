@@ -28,7 +28,7 @@ void MainWindowTest::WriteSettingsFile(const std::function<void(AppSettings&)>& 
     AppSettings saved{};
     SetSettingsDefaults(saved);
     change(saved);
-    ASSERT_EQ(zelk::WriteSettingsFile(saved, StartFolderFile(start.str(), "zelk.ini")), 0);
+    ASSERT_EQ(zelk::WriteSettingsFile(saved, StartFolderFile(start.str(), "zelk.ini")), SettingsFileResult::Ok);
 }
 
 }  // namespace zelk::test

@@ -56,7 +56,7 @@ TEST(ChatConvosButton, RunsTheChatConvosEditorWithItsMessagesAndTheWeightTabFoll
     saved.TabSkill = true;
     saved.BothTabs = true;
     saved.OkCancel = true;
-    ASSERT_EQ(WriteSettingsFile(saved, StartFolderFile(start.str(), "zelk.ini")), 0);
+    ASSERT_EQ(WriteSettingsFile(saved, StartFolderFile(start.str(), "zelk.ini")), SettingsFileResult::Ok);
 
     auto bot = std::make_unique<BotRecord>();
     AppSettings settings{};

@@ -3,9 +3,13 @@
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "core/chat_types.h"
+#include "core/record_fields.h"
 #include "core/skill_fields.h"
 
 #include <cstring>
+#include <memory>
+#include <set>
+#include <string_view>
 #include <vector>
 
 namespace zelk {
@@ -23,6 +27,43 @@ TEST(SkillFields, TableCoversEveryIntegerOfTheBlockOnceInRecordOrder) {
         expected = offset + 4;
     }
     EXPECT_EQ(expected, static_cast<std::ptrdiff_t>(offsetof(SkillBlock, chat)));
+}
+
+// Every row reaches its own bytes: the header rows, then each block's rows,
+// lie end to end in catalogue order and fill the record without a gap.
+TEST(RecordFields, RowsTileTheRecordInOrder) {
+    auto bot = std::make_unique<BotRecord>();
+    const char* image = reinterpret_cast<const char*>(bot.get());
+    std::size_t expected = 0;
+    auto expectAt = [&](const RecordField& field, const char* at, std::size_t size) {
+        EXPECT_EQ(static_cast<std::size_t>(at - image), expected) << field.name;
+        expected += size;
+    };
+    auto walk = [&](bool inBlock, int block) {
+        for (const RecordField& field : RecordFields()) {
+            if (InSkillBlock(field) != inBlock) continue;
+            if (field.kind == FieldKind::Integer) {
+                expectAt(field, reinterpret_cast<const char*>(&field.ref(bot->skills[block])), sizeof(std::int32_t));
+                EXPECT_EQ(&field.get(bot->skills[block]), &field.ref(bot->skills[block])) << field.name;
+                continue;
+            }
+            for (int slot = 0; slot < field.count; ++slot) {
+                expectAt(field, field.text(*bot, block, slot), static_cast<std::size_t>(field.width));
+                EXPECT_EQ(field.constText(*bot, block, slot), field.text(*bot, block, slot)) << field.name;
+            }
+        }
+    };
+    walk(false, 0);
+    for (int block = 0; block < kSkillLevels; ++block) walk(true, block);
+    EXPECT_EQ(expected, sizeof(BotRecord));
+}
+
+TEST(RecordFields, NamesAreUniqueAndIdsIndexTheCatalogue) {
+    std::set<std::string_view> names;
+    for (const RecordField& field : RecordFields()) {
+        EXPECT_TRUE(names.insert(field.name).second) << field.name;
+        EXPECT_EQ(&Field(field.id), &field) << field.name;
+    }
 }
 
 TEST(ChatTypes, GroupsStartWhereTheChatFilePutsSeparators) {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/text.h"
+#include "core/numbers.h"
 
 namespace zelk {
 namespace {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.h"
 #include "core/text.h"
+#include "core/text_paths.h"
 #include "platform/paths.h"
 
 namespace zelk {

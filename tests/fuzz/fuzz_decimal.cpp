@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "core/scaled_text.h"
-#include "core/text.h"
+#include "core/numbers.h"
 #include "fuzz_support.h"
 
 namespace {

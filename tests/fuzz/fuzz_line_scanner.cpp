@@ -47,10 +47,10 @@ PLAIN bool PlainHolds(const std::string& line, std::string_view key) {
     return false;
 }
 
-PLAIN int PlainReadLine(PlainFile& file, std::string& line, bool skipComments) {
+PLAIN zelk::LineResult PlainReadLine(PlainFile& file, std::string& line, bool skipComments) {
     char stored[zelk::kLineLength];
     std::size_t count = 0;
-    int result = zelk::kLineRead;
+    zelk::LineResult result = zelk::kLineRead;
     for (;;) {
         int ch = file.Get();
         if (ch < 0) {
@@ -62,7 +62,7 @@ PLAIN int PlainReadLine(PlainFile& file, std::string& line, bool skipComments) {
         if (skipComments && count >= 2 && stored[count - 2] == '/' && stored[count - 1] == '/') {
             count -= 2;
             std::string comment;
-            PlainReadLine(file, comment, false);
+            static_cast<void>(PlainReadLine(file, comment, false));  // the comment is dropped
             break;
         }
         if (skipComments && count >= 2 && stored[count - 2] == '/' && stored[count - 1] == '*') {
@@ -165,8 +165,8 @@ struct Pair {
     void ReadAndCompare(bool skipComments) {
         zelk::LineBuffer line;
         std::string expected;
-        int result = zelk::ReadLine(real, line, skipComments);
-        int expectedResult = PlainReadLine(plain, expected, skipComments);
+        zelk::LineResult result = zelk::ReadLine(real, line, skipComments);
+        zelk::LineResult expectedResult = PlainReadLine(plain, expected, skipComments);
         FUZZ_REQUIRE(result == expectedResult);
         SamePosition();
         if (result != zelk::kLineRead) return;

@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto open = std::make_unique<BotRecord>();
     zelk::fuzz::FillRecord(*open, 0x3C);
     auto loaded = std::make_unique<BotRecord>(*open);
-    const int result = zelk::ReadProjectFile(*loaded, path);
+    const zelk::ProjectFileResult result = zelk::ReadProjectFile(*loaded, path);
     if (file.size() < zelk::kBotRecordSize) {
         FUZZ_REQUIRE(result == zelk::kProjectFileShort);
         FUZZ_REQUIRE(zelk::fuzz::SameBytes(*loaded, *open));

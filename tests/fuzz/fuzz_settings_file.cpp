@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const AppSettings before = StartingSettings();
     AppSettings settings = before;
-    FUZZ_REQUIRE(zelk::ReadSettingsFile(settings, path) == 0);
+    FUZZ_REQUIRE(zelk::ReadSettingsFile(settings, path) == zelk::SettingsFileResult::Ok);
 
     // What the file does not keep stays; the rest is well formed.
     FUZZ_REQUIRE(settings.CurrentSkill == before.CurrentSkill);
@@ -84,9 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Exit writes the settings; the next start reads them back unchanged.
     if (HoldsKeyText(settings.BaseDir) || HoldsKeyText(settings.ZelkDir)) return 0;
-    FUZZ_REQUIRE(zelk::WriteSettingsFile(settings, path) == 0);
+    FUZZ_REQUIRE(zelk::WriteSettingsFile(settings, path) == zelk::SettingsFileResult::Ok);
     AppSettings again = StartingSettings();
-    FUZZ_REQUIRE(zelk::ReadSettingsFile(again, path) == 0);
+    FUZZ_REQUIRE(zelk::ReadSettingsFile(again, path) == zelk::SettingsFileResult::Ok);
     FUZZ_REQUIRE(SameSettings(again, settings));
     return 0;
 }

@@ -37,7 +37,7 @@ bool IsReaderCode(int code) {
     for (int known : kCodes) {
         if (code == known) return true;
     }
-    return zelk::TooManyResponsesBlock(code) >= 0;
+    return zelk::TooManyResponsesBlock(zelk::SourceReadResult(code)) >= 0;
 }
 
 }  // namespace
@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zelk::fuzz::FillRecord(*open, 0x3C);
     auto bot = std::make_unique<BotRecord>(*open);
     int chatType = -1;
-    const int code = zelk::ReadBotSource(*bot, (game / kFiles[0]).string(), &chatType);
-    FUZZ_REQUIRE(IsReaderCode(code));
+    const zelk::SourceReadResult code = zelk::ReadBotSource(*bot, (game / kFiles[0]).string(), &chatType);
+    FUZZ_REQUIRE(IsReaderCode(static_cast<int>(code)));
     if (code == zelk::kSourceRead) {
         FUZZ_REQUIRE(zelk::fuzz::TextsEndInFields(*bot));
     } else {

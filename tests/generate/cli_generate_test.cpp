@@ -65,7 +65,7 @@ TEST_F(CliGenerateTest, SettingsFileAndOptionsOverIt) {
     AppSettings settings = SettingsWithBase(base.file("fromini"));
     settings.TabSkill = true;
     settings.UseBotFold = false;
-    ASSERT_EQ(WriteSettingsFile(settings, work_.file("zelk.ini")), 0);
+    ASSERT_EQ(WriteSettingsFile(settings, work_.file("zelk.ini")), SettingsFileResult::Ok);
     const std::string ini = ReadFileBytes(work_.file("zelk.ini"));
 
     Outcome result = RunCli(work_, "generate tester.zlk");

@@ -62,7 +62,7 @@ TEST(BotEntryFileTest, LinesFollowTheBot) {
 TEST(CharacteristicFileTest, MissingTextsGiveTheirCodesAndNoFile) {
     struct Missing {
         bool name, gender, mainFile;
-        int code;
+        GenerationResult code;
     };
     const Missing cases[] = {{true, false, false, kNoBotName},
                              {true, true, false, kNoBotName},

@@ -107,7 +107,7 @@ struct FailureCase {
     const char* file;  // relative to the game folder
     const char* from;  // nullptr: remove the file
     const char* to;
-    int code;
+    SourceReadResult code;
     int chatType;
 };
 
@@ -175,11 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadBotSourceTest, CodesAreThoseOfTheMessages) {
-    EXPECT_EQ(TooManyResponses(0), 1);
-    EXPECT_EQ(TooManyResponses(1), 82);
-    EXPECT_EQ(TooManyResponses(2), 163);
-    EXPECT_EQ(TooManyResponsesBlock(82), 1);
-    EXPECT_EQ(TooManyResponsesBlock(80), -1);
+    EXPECT_EQ(static_cast<int>(TooManyResponses(0)), 1);
+    EXPECT_EQ(static_cast<int>(TooManyResponses(1)), 82);
+    EXPECT_EQ(static_cast<int>(TooManyResponses(2)), 163);
+    EXPECT_EQ(TooManyResponsesBlock(SourceReadResult(82)), 1);
+    EXPECT_EQ(TooManyResponsesBlock(SourceReadResult(80)), -1);
 }
 
 // Lines that do not hold what the writers write.
@@ -217,7 +217,7 @@ TEST(ReadBotSourceTest, BadInputGivesACode) {
         for (int i = 0; i < 200; ++i) bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
         bytes += std::string(5000, '{') + "/*";
         test::WriteFileBytes(spoiled.Path(file), bytes);
-        int code = ReadBotSource(*bot, spoiled.Path(kTesterBot));
+        const int code = static_cast<int>(ReadBotSource(*bot, spoiled.Path(kTesterBot)));
         EXPECT_GE(code, 0) << file;
     }
 }

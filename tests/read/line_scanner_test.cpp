@@ -26,7 +26,7 @@ std::string WithCrLf(const std::string& text) {
 
 // Every line up to the file's end, as ReadLine returns them from the start.
 struct ReadResult {
-    int result;
+    LineResult result;
     std::string text;
     bool operator==(const ReadResult&) const = default;
 };
@@ -35,7 +35,7 @@ std::vector<ReadResult> ReadAll(LineSource& file, bool skipComments) {
     LineBuffer line;
     file.Rewind();
     for (;;) {
-        int result = ReadLine(file, line, skipComments);
+        LineResult result = ReadLine(file, line, skipComments);
         lines.push_back({result, line});
         if (result != kLineRead) return lines;
     }
@@ -147,12 +147,12 @@ TEST_P(ScannerTest, LongLinesComeBackInPiecesOf128) {
     };
     const Case cases[] = {
         // Exactly 128 characters: the line feed then ends an empty line.
-        {piece + "\nx\n", {{0, piece}, {0, ""}, {0, "x"}, {2, ""}}},
-        {piece + "bc\n", {{0, piece}, {0, "bc"}, {2, ""}}},
+        {piece + "\nx\n", {{kLineRead, piece}, {kLineRead, ""}, {kLineRead, "x"}, {kLineFileEnded, ""}}},
+        {piece + "bc\n", {{kLineRead, piece}, {kLineRead, "bc"}, {kLineFileEnded, ""}}},
         // A comment's tail beyond 128 characters comes back as a line.
-        {"v //" + std::string(128, 'c') + "tail\nw\n", {{0, "v"}, {0, "tail"}, {0, "w"}, {2, ""}}},
+        {"v //" + std::string(128, 'c') + "tail\nw\n", {{kLineRead, "v"}, {kLineRead, "tail"}, {kLineRead, "w"}, {kLineFileEnded, ""}}},
         // A marker split between two pieces is no marker.
-        {std::string(127, 'a') + "//b\n", {{0, std::string(127, 'a') + "/"}, {0, "/b"}, {2, ""}}},
+        {std::string(127, 'a') + "//b\n", {{kLineRead, std::string(127, 'a') + "/"}, {kLineRead, "/b"}, {kLineFileEnded, ""}}},
     };
     for (const Case& c : cases) {
         LineSource file = Source(c.text);
@@ -170,7 +170,7 @@ TEST_P(ScannerTest, EmptyFileAndEmptyLines) {
     EXPECT_EQ(GoToLine(empty, 2), 1);
 
     LineSource blank = Source("\n\n");
-    std::vector<ReadResult> expected = {{0, ""}, {0, ""}, {2, ""}};
+    std::vector<ReadResult> expected = {{kLineRead, ""}, {kLineRead, ""}, {kLineFileEnded, ""}};
     EXPECT_EQ(ReadAll(blank, true), expected);
 }
 

@@ -93,7 +93,7 @@ TEST(ReadSourceCommandTest, EveryCodeHasItsMessage) {
     };
     for (const Case& c : cases) {
         int chatType = c.code == 1 ? 0 : 25;
-        EXPECT_EQ(ReadSourceMessage(c.code, chatType), c.text) << c.code;
+        EXPECT_EQ(ReadSourceMessage(SourceReadResult(c.code), chatType), c.text) << c.code;
     }
 }
 

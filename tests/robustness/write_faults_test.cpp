@@ -81,8 +81,9 @@ Reported MakeDefault(const fs::path& root) {
 }
 
 Reported SaveSettings(const fs::path& root) {
-    const int result = WriteSettingsFile(FaultSettings(root), StartFolderFile((root / "start").string(), "zelk.ini"));
-    return {result == 0, {}};
+    const SettingsFileResult result =
+        WriteSettingsFile(FaultSettings(root), StartFolderFile((root / "start").string(), "zelk.ini"));
+    return {result == SettingsFileResult::Ok, {}};
 }
 
 struct Writer {

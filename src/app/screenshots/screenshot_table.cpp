@@ -26,7 +26,8 @@ std::unique_ptr<QWidget> MainWindow(Context& context, bool bothTabs) {
     SetSettingsDefaults(saved);
     saved.TabSkill = bothTabs;
     saved.BothTabs = bothTabs;
-    WriteSettingsFile(saved, StartFolderFile(context.startFolder, "zelk.ini"));
+    // Without the file the window starts from the defaults, which only loses the tabs' setting.
+    static_cast<void>(WriteSettingsFile(saved, StartFolderFile(context.startFolder, "zelk.ini")));
     auto window = std::make_unique<CMainDlg>(context.bot, context.settings, context.runner, context.prompter);
     window->m_strStartDir = context.startFolder;
     return window;

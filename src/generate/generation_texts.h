@@ -1,0 +1,52 @@
+// The bot's texts as one generation writes them: read from the record once,
+// within their bounds, with the file names and chat names resolved, and
+// handed to every writer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/bot_record.h"
+
+namespace zelk {
+
+// A weight or chat file: the record's field as stored (empty when the name is
+// derived) and the name relative to the generation folder that the field
+// gives (ResolveFileName).
+struct GameFileName {
+    std::string stored;
+    std::string relative;
+};
+
+// The file variant: 0 = one set of weight and chat files for all levels,
+// 1..3 = the files of block 0..2; kind 'w', 'i' or 't'.
+GameFileName ResolveGameFile(std::string_view stored, char kind, int variant, const std::string& mainFile);
+
+// The stored chat name, else the cleaned bot name with the variant's skill
+// digit when the files are per level.
+std::string ResolveChatName(std::string_view stored, const std::string& cleanName, int variant);
+
+// What a skill section names and what a pass of the weight and chat writers
+// writes: the files of the section's level (with TabSkill) or of block 0
+// (without), and the level's own chat name.
+struct LevelTexts {
+    GameFileName item;
+    GameFileName weapon;
+    GameFileName chat;
+    std::string chatName;
+};
+
+struct GenerationTexts {
+    std::string name;
+    std::string funname;
+    std::string gender;
+    std::string model;
+    std::string skin;
+    std::string mainFile;
+    std::string cleanName;  // CleanName of the bot's name: what the file names are made of
+    LevelTexts levels[kSkillLevels];
+};
+
+GenerationTexts ReadGenerationTexts(const BotRecord& bot, bool perSkill);
+
+}  // namespace zelk
