@@ -15,20 +15,20 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    {1155, 1156, "Characters Per Minute:", "chat_cpm", 0, 4000, 10, 50, 500, EditForm::Digits},
-    Thousandths(1157, 1158, "Misc.:", "chat_misc"),
-    Thousandths(1159, 1160, "Enter/Exit Game:", "chat_enterexitgame"),
-    Thousandths(1131, 1132, "Death:", "chat_death"),
-    Thousandths(1136, 1137, "Hit Talking:", "chat_hittalking"),
-    Thousandths(1141, 1142, "Hit No Kill:", "chat_hitnokill"),
-    Thousandths(1152, 1153, "Reply:", "chat_reply"),
+    {1155, 1156, "Characters Per Minute:", FieldId::chat_cpm, 0, 4000, 10, 50, 500, EditForm::Digits},
+    Thousandths(1157, 1158, "Misc.:", FieldId::chat_misc),
+    Thousandths(1159, 1160, "Enter/Exit Game:", FieldId::chat_enterexitgame),
+    Thousandths(1131, 1132, "Death:", FieldId::chat_death),
+    Thousandths(1136, 1137, "Hit Talking:", FieldId::chat_hittalking),
+    Thousandths(1141, 1142, "Hit No Kill:", FieldId::chat_hitnokill),
+    Thousandths(1152, 1153, "Reply:", FieldId::chat_reply),
     // right column
-    Thousandths(1161, 1162, "Insults:", "chat_insult"),
-    Thousandths(1163, 1164, "Start/End Level:", "chat_startendlevel"),
-    Thousandths(1165, 1166, "Kill:", "chat_kill"),
-    Thousandths(1128, 1130, "Enemy Suicide:", "chat_enemysuicide"),
-    Thousandths(1133, 1135, "Hit No Death:", "chat_hitnodeath"),
-    Thousandths(1138, 1140, "Random:", "chat_random"),
+    Thousandths(1161, 1162, "Insults:", FieldId::chat_insult),
+    Thousandths(1163, 1164, "Start/End Level:", FieldId::chat_startendlevel),
+    Thousandths(1165, 1166, "Kill:", FieldId::chat_kill),
+    Thousandths(1128, 1130, "Enemy Suicide:", FieldId::chat_enemysuicide),
+    Thousandths(1133, 1135, "Hit No Death:", FieldId::chat_hitnodeath),
+    Thousandths(1138, 1140, "Random:", FieldId::chat_random),
 };
 
 constexpr SliderGroup kGroups[] = {{"Chat Settings", 0, 13, 7}};

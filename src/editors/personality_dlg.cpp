@@ -5,18 +5,18 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    Thousandths(1175, 1176, "Croucher:", "croucher"),
-    Thousandths(1187, 1188, "Walker:", "walker"),
-    Thousandths(1182, 1185, "Grapple User:", "grapple_user"),
-    Thousandths(1183, 1184, "Self Preservation:", "selfpreservation"),
-    Thousandths(1125, 1127, "Camper:", "camper"),
-    Thousandths(1130, 1132, "Alertness:", "alertness"),
+    Thousandths(1175, 1176, "Croucher:", FieldId::croucher),
+    Thousandths(1187, 1188, "Walker:", FieldId::walker),
+    Thousandths(1182, 1185, "Grapple User:", FieldId::grapple_user),
+    Thousandths(1183, 1184, "Self Preservation:", FieldId::selfpreservation),
+    Thousandths(1125, 1127, "Camper:", FieldId::camper),
+    Thousandths(1130, 1132, "Alertness:", FieldId::alertness),
     // right column
-    Thousandths(1181, 1186, "Jumper:", "jumper"),
-    Thousandths(1177, 1178, "Weapon Jumper:", "weaponjumping"),
-    Thousandths(1179, 1180, "Aggression:", "aggression"),
-    Thousandths(1128, 1129, "Vengefulness:", "vengefulness"),
-    Thousandths(1133, 1134, "Easy Fragger:", "easy_fragger"),
+    Thousandths(1181, 1186, "Jumper:", FieldId::jumper),
+    Thousandths(1177, 1178, "Weapon Jumper:", FieldId::weaponjumping),
+    Thousandths(1179, 1180, "Aggression:", FieldId::aggression),
+    Thousandths(1128, 1129, "Vengefulness:", FieldId::vengefulness),
+    Thousandths(1133, 1134, "Easy Fragger:", FieldId::easy_fragger),
 };
 
 constexpr SliderGroup kGroups[] = {{"Personality Settings", 0, 11, 6}};

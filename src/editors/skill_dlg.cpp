@@ -9,14 +9,14 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    Thousandths(1113, 1114, "Attack Skill:", "attack_skill"),
-    Thousandths(1115, 1116, "Aim Accuracy:", "aim_accuracy"),
-    {1117, 1118, "View Max Change:", "view_maxchange", 0, 360, 12, 10, 30, EditForm::Integer},
-    Thousandths(1125, 1126, "Firethrottle:", "firethrottle"),
+    Thousandths(1113, 1114, "Attack Skill:", FieldId::attack_skill),
+    Thousandths(1115, 1116, "Aim Accuracy:", FieldId::aim_accuracy),
+    {1117, 1118, "View Max Change:", FieldId::view_maxchange, 0, 360, 12, 10, 30, EditForm::Integer},
+    Thousandths(1125, 1126, "Firethrottle:", FieldId::firethrottle),
     // right column
-    Thousandths(1119, 1120, "Aim Skill:", "aim_skill"),
-    Thousandths(1121, 1122, "View Factor:", "view_factor"),
-    {1123, 1124, "Reaction Time:", "reactiontime", 0, 500, 10, 10, 50, EditForm::Decimal},
+    Thousandths(1119, 1120, "Aim Skill:", FieldId::aim_skill),
+    Thousandths(1121, 1122, "View Factor:", FieldId::view_factor),
+    {1123, 1124, "Reaction Time:", FieldId::reactiontime, 0, 500, 10, 10, 50, EditForm::Decimal},
 };
 
 constexpr SliderGroup kGroups[] = {{"Skill Settings", 0, 7, 4}};

@@ -1,22 +1,16 @@
 #include "editors/slider_binding.h"
 
-#include <cassert>
-
-#include "core/skill_fields.h"
-
 namespace zelk {
 
 const SliderBinding* FindRow(std::span<const SliderBinding> rows, std::string_view field) {
     for (const SliderBinding& row : rows) {
-        if (row.field == field) return &row;
+        if (Field(row.field).name == field) return &row;
     }
     return nullptr;
 }
 
 int ScaleOf(const SliderBinding& row) {
-    const SkillIntField* field = FindSkillIntField(row.field);
-    assert(field != nullptr && "every row names a field of the skill-field table");
-    return static_cast<int>(field->scale);
+    return static_cast<int>(Field(row.field).scale);
 }
 
 }  // namespace zelk

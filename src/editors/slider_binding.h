@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/record_fields.h"
+
 namespace zelk {
 
 // How an edit box shows its field, and what it lets the user type.
@@ -19,7 +21,7 @@ struct SliderBinding {
     int sliderId;
     int editId;
     const char* label;
-    std::string_view field;  // record name in the skill-field table
+    FieldId field;  // an integer field of a skill block
     int minimum;
     int maximum;
     int tickIntervals;  // the range is split into this many tick intervals
@@ -29,12 +31,12 @@ struct SliderBinding {
 };
 
 // A characteristic held in thousandths: 0 to 1.00 in steps of .010.
-constexpr SliderBinding Thousandths(int sliderId, int editId, const char* label, std::string_view field) {
+constexpr SliderBinding Thousandths(int sliderId, int editId, const char* label, FieldId field) {
     return {sliderId, editId, label, field, 0, 1000, 10, 10, 50, EditForm::Decimal};
 }
 
 // An item or weapon weight: 0 to 500 in steps of 5, digits only.
-constexpr SliderBinding Weight(int sliderId, int editId, const char* label, std::string_view field) {
+constexpr SliderBinding Weight(int sliderId, int editId, const char* label, FieldId field) {
     return {sliderId, editId, label, field, 0, 500, 10, 5, 50, EditForm::Digits};
 }
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cassert>
 #include <string>
 
 #include "editors/slider_control.h"
@@ -22,9 +21,7 @@ CSliderDlg::CSliderDlg(const SliderDialogLayout& layout, BotRecord& bot, AppSett
       m_prompter(prompter),
       m_texts(layout.rows.size()) {
     for (const SliderBinding& row : layout.rows) {
-        const SkillIntField* field = FindSkillIntField(row.field);
-        assert(field != nullptr && "every row names a field of the skill-field table");
-        m_fields.push_back(field);
+        m_fields.push_back(&Field(row.field));
     }
     BuildControls();
 }

@@ -35,7 +35,7 @@ protected:
         auto dialog = GetParam().make(bot, settings, runner, prompter);
         prompter.yesNoAnswers.push_back(answer);
         runner.scripts.push_back([&](QDialog& d) {
-            Type(*dialog, dialog->Rows()[0].field, "13");
+            Type(*dialog, Field(dialog->Rows()[0].field).name, "13");
             Click(d, ApplyAllId(*dialog));
             ok ? PressOk(d) : PressCancel(d);
         });
@@ -88,10 +88,10 @@ TEST_P(ApplyToAllTest, NoChangesNothingAtAll) {
     prompter.yesNoAnswers.push_back(false);
     runner.scripts.push_back([&](QDialog& d) {
         const BotRecord opened = dialog->WorkingCopy();
-        Type(*dialog, dialog->Rows()[0].field, "13");
+        Type(*dialog, Field(dialog->Rows()[0].field).name, "13");
         Click(d, ApplyAllId(*dialog));
         EXPECT_TRUE(SameRecord(dialog->WorkingCopy(), opened));
-        EXPECT_EQ(Text(*dialog, dialog->Rows()[0].field), "13");
+        EXPECT_EQ(Text(*dialog, Field(dialog->Rows()[0].field).name), "13");
     });
     runner.Run(*dialog);
     EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{kNotApplied});

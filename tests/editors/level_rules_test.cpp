@@ -90,8 +90,8 @@ TEST_F(EditorTest, WeightBoxesTakeDigitsOnlyOtherBoxesAnyText) {
             QLineEdit& edit = Control<QLineEdit>(*dialog, row.editId);
             edit.clear();
             QTest::keyClicks(&edit, "1a.-5");
-            bool digitsOnly = maker.weightLevels || row.field == "chat_cpm";
-            EXPECT_EQ(edit.text(), digitsOnly ? "15" : "1a.-5") << maker.name << ' ' << row.field;
+            bool digitsOnly = maker.weightLevels || row.field == FieldId::chat_cpm;
+            EXPECT_EQ(edit.text(), digitsOnly ? "15" : "1a.-5") << maker.name << ' ' << Field(row.field).name;
             EXPECT_TRUE(edit.alignment().testFlag(Qt::AlignRight));
         }
     }

@@ -87,7 +87,7 @@ TEST_F(EditorTest, EveryPositionOfEverySliderReadsBackToItself) {
                 QString text;
                 SliderToText(slider, text, ScaleOf(row), row.form, false, false);
                 ASSERT_EQ(TextToScaled(text.toLatin1().constData(), ScaleOf(row)), position)
-                    << maker.name << ' ' << row.field << " shows " << text.toStdString();
+                    << maker.name << ' ' << Field(row.field).name << " shows " << text.toStdString();
             }
         }
     }

@@ -25,7 +25,7 @@ TEST_P(SliderReleaseTest, SnapsAndShowsTheReleasedPosition) {
     const ReleaseCase& c = GetParam();
     settings.FineTune = c.fineTune;
     auto dialog = MakeDialog(c.dialog, bot, settings, runner, prompter);
-    const SliderBinding& other = dialog->Rows()[0].field == c.field ? dialog->Rows()[1] : dialog->Rows()[0];
+    const SliderBinding& other = Field(dialog->Rows()[0].field).name == c.field ? dialog->Rows()[1] : dialog->Rows()[0];
     runner.scripts.push_back([&](QDialog&) {
         Control<QLineEdit>(*dialog, other.editId).setText("77");
         QSlider& slider = Slider(*dialog, c.field);
