@@ -21,7 +21,9 @@ namespace {
 
 constexpr std::string_view kRefused = "Package not created, ";
 
-BotPackageEntries Refused(std::string message) { return {{}, {std::move(message)}}; }
+BotPackageEntries Refused(std::string message) {
+    return {{}, {std::move(message)}};
+}
 
 bool ClimbsAFolder(std::string_view name) {
     std::size_t start = 0;
@@ -34,8 +36,9 @@ bool ClimbsAFolder(std::string_view name) {
     return false;
 }
 
-// A file name with a ".." component would be written outside the private
-// base folder, and no entry of a package may hold one.
+// A file name with a ".." component can lead out of the private base folder
+// (the file would be written elsewhere and be missing from the package), and
+// no entry of a package may hold one.
 std::optional<std::string> FindClimbingName(const GenerationTexts& texts) {
     std::vector<std::string_view> names{texts.mainFile};
     for (const LevelTexts& level : texts.levels) {
@@ -43,7 +46,8 @@ std::optional<std::string> FindClimbingName(const GenerationTexts& texts) {
     }
     for (std::string_view name : names) {
         if (ClimbsAFolder(name)) {
-            return std::string(kRefused) + "the file name " + std::string(name) + " leads out of the game's base folder";
+            return std::string(kRefused) + "the file name " + std::string(name) +
+                   " leads out of the game's base folder";
         }
     }
     return std::nullopt;
@@ -105,7 +109,8 @@ BotPackageEntries CollectBotEntries(const BotRecord& bot, const AppSettings& set
     if (!CreateSource(bot, layout, prompter)) {
         BotPackageEntries refused;
         refused.refusal = prompter.Messages();
-        if (refused.refusal.empty()) refused.refusal.push_back(std::string(kRefused) + "the game's files were not written");
+        if (refused.refusal.empty())
+            refused.refusal.push_back(std::string(kRefused) + "the game's files were not written");
         return refused;
     }
     return ReadGeneratedFiles(folder.Path());

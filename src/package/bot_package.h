@@ -13,8 +13,10 @@
 namespace zelk {
 
 struct BotPackageEntries {
-    std::vector<PackageEntry> entries;   // sorted by path; empty unless every file was generated
-    std::vector<std::string> refusal;    // why not, in Create source's words; empty on success
+    std::vector<PackageEntry> entries;  // sorted by path; empty unless every file was generated
+    // Why not: Create source's messages, or a reason of the package's own.
+    // Empty on success.
+    std::vector<std::string> refusal;
 };
 
 // Runs Create source with the settings given except for the folders: a

@@ -23,7 +23,8 @@ const char* FailureText(PackageResult result) {
 bool ReportRefusedEntry(const std::vector<PackageEntry>& entries, Prompter& prompter) {
     for (const PackageEntry& entry : entries) {
         if (CheckArchivePath(entry.path) != ArchivePathRefusal::None) {
-            prompter.Message("Package not created, the file name " + entry.path + " cannot be stored in a package");
+            prompter.Message("Package not created, the file name " + entry.path +
+                             " cannot be stored in a package");
             return true;
         }
     }
@@ -32,7 +33,8 @@ bool ReportRefusedEntry(const std::vector<PackageEntry>& entries, Prompter& prom
 
 }  // namespace
 
-bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path, Prompter& prompter) {
+bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path,
+                   Prompter& prompter) {
     const BotPackageEntries collected = CollectBotEntries(bot, settings);
     if (!collected.refusal.empty()) {
         for (const std::string& text : collected.refusal) prompter.Message(text);

@@ -1,7 +1,10 @@
 // A bot's package: the files Create source writes under the game's layout,
 // byte for byte, whatever the folder settings say; Create source's refusals;
 // no temporary folder left behind; an old archive kept when the write fails.
+#include "package/bot_package.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <csignal>
@@ -11,14 +14,11 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "core/bot_defaults.h"
 #include "generate/create_source.h"
 #include "generate/generate_support.h"
-#include "package/game_layout.h"
-#include "package/bot_package.h"
 #include "package/export_package.h"
+#include "package/game_layout.h"
 #include "package/package_env.h"
 #include "package/zip_contents.h"
 #include "support/scripted_prompter.h"
@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     return names;
 }
 
@@ -113,11 +114,12 @@ TEST_F(BotPackageTest, SuccessMessageNamesTheFileTheContentsAndWhereItGoes) {
     const fs::path archive = Work("tester.pk3");
     ScriptedPrompter prompter;
     ASSERT_TRUE(ExportPackage(*bot, SettingsWithBase("/games/vorn/base"), archive.string(), prompter));
-    EXPECT_EQ(prompter.MessageTexts(),
-              std::vector<std::string>{"Package created:\n" + archive.string() +
-                                       "\nPackage contents: botfiles/bots/tester_c.c, botfiles/bots/tester_i.c, "
-                                       "botfiles/bots/tester_t.c, botfiles/bots/tester_w.c, scripts/tester.bot; "
-                                       "put the package in the game's base folder"});
+    EXPECT_EQ(
+        prompter.MessageTexts(),
+        std::vector<std::string>{"Package created:\n" + archive.string() +
+                                 "\nPackage contents: botfiles/bots/tester_c.c, botfiles/bots/tester_i.c, "
+                                 "botfiles/bots/tester_t.c, botfiles/bots/tester_w.c, scripts/tester.bot; "
+                                 "put the package in the game's base folder"});
 }
 
 TEST_F(BotPackageTest, TwoRunsGiveTheSameArchive) {
@@ -191,9 +193,10 @@ TEST_F(BotPackageTest, FileNameAnArchiveCannotHoldIsNamed) {
     const fs::path archive = Work("tester.pk3");
     ScriptedPrompter prompter;
     EXPECT_FALSE(ExportPackage(*bot, SettingsWithBase(""), archive.string(), prompter));
-    EXPECT_EQ(prompter.MessageTexts(),
-              std::vector<std::string>{
-                  "Package not created, the file name botfiles/bots/tab\there.c cannot be stored in a package"});
+    EXPECT_EQ(
+        prompter.MessageTexts(),
+        std::vector<std::string>{
+            "Package not created, the file name botfiles/bots/tab\there.c cannot be stored in a package"});
     EXPECT_FALSE(fs::exists(archive));
     EXPECT_TRUE(NamesIn(TempFolder()).empty());
 }
