@@ -186,6 +186,16 @@ TEST_F(BotPackageTest, FileNameLeadingOutOfTheBaseIsRefused) {
     }
 }
 
+TEST_F(BotPackageTest, NoTemporaryFolderWritesNothing) {
+    environment_.Set("TMPDIR", (work_.path() / "missing").string());
+    const fs::path archive = Work("tester.pk3");
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(ExportPackage(*TesterBot(), SettingsWithBase(""), archive.string(), prompter));
+    EXPECT_EQ(prompter.MessageTexts(),
+              std::vector<std::string>{"Package not created, no temporary folder could be made"});
+    EXPECT_EQ(NamesIn(work_.path()), std::vector<std::string>{"tmp"});
+}
+
 // A name Create source writes but no archive entry may carry.
 TEST_F(BotPackageTest, FileNameAnArchiveCannotHoldIsNamed) {
     auto bot = TesterBot();
