@@ -43,6 +43,7 @@ public:
     static constexpr int kCmdNewBot = 32786;
     static constexpr int kCmdCreateSource = 32777;
     static constexpr int kCmdReadSource = 32785;
+    static constexpr int kCmdExportPackage = 32790;
     static constexpr int kCmdExit = 32774;
     static constexpr int kCmdModelDir = 32776;
     static constexpr int kCmdZelkDir = 32773;
@@ -103,6 +104,7 @@ private:
     void OnNewBot();
     void OnCreateSource();
     void OnReadSource();
+    void OnExportPackage();
     void OnExitCommand();
     void OnModelDir();
     void OnZelkDir();

@@ -11,6 +11,7 @@
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
 #include "generate/create_source.h"
+#include "package/export_package.h"
 #include "qt/latin1.h"
 #include "read/read_source_command.h"
 
@@ -42,6 +43,8 @@ void CMainDlg::OnCreateSource() { CreateSource(m_bot, m_settings, m_prompter); }
 void CMainDlg::OnReadSource() {
     ReadSourceCommand(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); });
 }
+
+void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }
 
 void CMainDlg::OnModelDir() {
     if (m_runner.Run(*m_dlgModelDir) != QDialog::Accepted) return;

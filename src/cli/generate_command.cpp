@@ -3,34 +3,20 @@
 // the options override them for this run only (zelk.ini is never written).
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
+#include "cli/settings_options.h"
 #include "core/app_settings.h"
-#include "core/bot_commands.h"
 #include "core/text.h"
 #include "generate/create_source.h"
 #include "platform/console_prompter.h"
 #include "platform/paths.h"
-#include "settings/settings_file.h"
 
 namespace zelk::cli {
 namespace {
 
-// A switch of the settings with its pair of options.
-struct SwitchOption {
-    const char* on;
-    const char* off;
-    bool AppSettings::*field;
-    const char* help;
-};
-
-constexpr SwitchOption kSwitches[] = {
-    {"--per-skill", "--no-per-skill", &AppSettings::TabSkill, "one weight and chat file per skill level"},
-    {"--build-folders", "--no-build-folders", &AppSettings::BuildFold, "build the botfiles, bots and scripts folders"},
-    {"--use-bot-folder", "--no-use-bot-folder", &AppSettings::UseBotFold, "generate below the bot's own folder"},
-};
+constexpr SwitchOption kSwitches[] = {kPerSkillSwitch, kBuildFoldersSwitch, kUseBotFolderSwitch};
 
 struct GenerateArguments {
     std::string project;
@@ -38,7 +24,7 @@ struct GenerateArguments {
     std::string botFolder;
     CLI::Option* baseOption = nullptr;
     CLI::Option* botFolderOption = nullptr;
-    std::vector<std::pair<CLI::Option*, CLI::Option*>> switches;  // on, off per kSwitches row
+    SwitchOptions switches;
 };
 
 // Copies an option's text into a settings field, or says why it does not fit.
@@ -52,10 +38,7 @@ bool StoreOption(char* field, int size, const std::string& text, const char* opt
 }
 
 int RunGenerate(const GenerateArguments& arguments) {
-    AppSettings settings{};
-    SetSettingsDefaults(settings);
-    // A missing file keeps the defaults.
-    static_cast<void>(ReadSettingsFile(settings, StartFolderFile(CurrentFolder(), "zelk.ini")));
+    AppSettings settings = StartSettings();
 
     if (arguments.baseOption->count() > 0) {
         // As the Model Directory dialog stores it: ending in a separator.
@@ -67,25 +50,14 @@ int RunGenerate(const GenerateArguments& arguments) {
         !StoreOption(settings.BotFold, kBotFoldSize, arguments.botFolder, "--bot-folder")) {
         return kExitUsage;
     }
-    for (std::size_t i = 0; i < std::size(kSwitches); ++i) {
-        if (arguments.switches[i].first->count() > 0) settings.*kSwitches[i].field = true;
-        if (arguments.switches[i].second->count() > 0) settings.*kSwitches[i].field = false;
-    }
+    arguments.switches.Apply(settings);
 
     auto bot = std::make_unique<BotRecord>();
     if (!LoadBotOrReport(*bot, arguments.project)) return kExitFailure;
 
     ConsolePrompter prompter;
     const bool created = CreateSource(*bot, settings, prompter);
-    bool reported = true;
-    for (const std::string& text : prompter.Messages()) {
-        if (created) {
-            reported = ReportSuccess(text) && reported;
-        } else {
-            ReportFailure(text);
-        }
-    }
-    return created && reported ? kExitSuccess : kExitFailure;
+    return ReportMessages(prompter.Messages(), created) ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace
@@ -99,12 +71,7 @@ void AddGenerateCommand(CLI::App& app, int& status) {
     arguments->botFolderOption =
         command->add_option("--bot-folder", arguments->botFolder, "The bot's own folder below the base (BotFold)")
             ->type_name("NAME");
-    for (const SwitchOption& row : kSwitches) {
-        CLI::Option* on = command->add_flag(row.on)->description(row.help);
-        CLI::Option* off = command->add_flag(row.off)->description(std::string("do not ") + row.help);
-        on->excludes(off);
-        arguments->switches.emplace_back(on, off);
-    }
+    arguments->switches.Add(*command, kSwitches);
     command->callback([arguments, &status] { status = RunGenerate(*arguments); });
 }
 

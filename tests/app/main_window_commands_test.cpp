@@ -193,5 +193,33 @@ TEST_F(MainWindowTest, FileNameDialogsAndTheirMessages) {
     EXPECT_EQ(prompter.messages.size(), before);
 }
 
+// Export Package asks for the file, suggesting the cleaned name, and writes
+// the package of the bot as the window shows it; Cancel writes nothing.
+TEST_F(MainWindowTest, ExportPackageWritesThePackageTheUserNames) {
+    Start();
+    TypeInto(*Control<QLineEdit>(Main::kIdName), "Mr. Bot");
+    runner.scripts.push_back(PressOk);
+    Control<QPushButton>(Main::kIdMainInfoFile)->click();  // proposes mrbot_c.c
+    ASSERT_STREQ(bot->main_file, "mrbot_c.c");
+    prompter.messages.clear();
+
+    Trigger(Main::kCmdExportPackage);  // cancelled
+    ASSERT_EQ(prompter.saveDialogs.size(), 1u);
+    EXPECT_EQ(prompter.saveDialogs[0].title, "Export Package");
+    EXPECT_EQ(prompter.saveDialogs[0].suggestedName, "mrbot.pk3");
+    EXPECT_NE(prompter.saveDialogs[0].filter.find("*.pk3"), std::string::npos);
+    EXPECT_TRUE(prompter.messages.empty());
+
+    const std::string path = start.file("mrbot.pk3");
+    prompter.fileAnswers.push_back(path);
+    Trigger(Main::kCmdExportPackage);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text,
+              "Package created:\n" + path +
+                  "\nPackage contents: botfiles/bots/mrbot_c.c, botfiles/bots/mrbot_i.c, botfiles/bots/mrbot_t.c, "
+                  "botfiles/bots/mrbot_w.c, scripts/mrbot.bot; put the package in the game's base folder");
+    EXPECT_EQ(ReadFileBytes(path).substr(0, 4), std::string("PK\x03\x04"));
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -25,11 +25,11 @@ TEST_P(HelpTest, PrintsUsageOnStdoutAndSucceeds) {
 INSTANTIATE_TEST_SUITE_P(Cli, HelpTest,
                          testing::Values(HelpCall{{"--help"}}, HelpCall{{"-h"}}, HelpCall{{"new", "--help"}},
                                          HelpCall{{"show", "--help"}}, HelpCall{{"set", "--help"}},
-                                         HelpCall{{"import", "-h"}}));
+                                         HelpCall{{"import", "-h"}}, HelpCall{{"pack", "--help"}}));
 
 TEST_F(CliTest, ToolHelpListsEveryCommand) {
     const CliResult result = Run({"--help"});
-    for (const char* command : {"new", "show", "set", "import"}) {
+    for (const char* command : {"new", "show", "set", "import", "pack"}) {
         EXPECT_NE(result.out.find(command), std::string::npos) << command;
     }
 }
@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadUsage{{"set", "bot.zlk"}, "assignments"},
                     BadUsage{{"set", "bot.zlk", "name"}, "KEY=VALUE"},
                     BadUsage{{"set", "bot.zlk", "name=Ok", "skin"}, "skin"},
-                    BadUsage{{"import", "bot.json"}, "--output"}));
+                    BadUsage{{"import", "bot.json"}, "--output"},
+                    BadUsage{{"pack", "bot.zlk"}, "--output"},
+                    BadUsage{{"pack", "bot.zlk", "-o", "bot.pk3", "--per-skill", "--no-per-skill"}, "excludes"},
+                    BadUsage{{"pack", "bot.zlk", "-o", "bot.pk3", "--base", "/games"}, "--base"}));
 
 }  // namespace
 }  // namespace zelk::test

@@ -1,0 +1,128 @@
+#include "package/bot_package.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "core/field_text.h"
+#include "core/text.h"
+#include "generate/create_source.h"
+#include "generate/generation_texts.h"
+#include "generate/source_check.h"
+#include "platform/console_prompter.h"
+#include "platform/temporary_folder.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view kRefused = "Package not created, ";
+
+BotPackageEntries Refused(std::string message) {
+    return {{}, {std::move(message)}};
+}
+
+bool ClimbsAFolder(std::string_view name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A file name with a ".." component can lead out of the private base folder
+// (the file would be written elsewhere and be missing from the package), and
+// no entry of a package may hold one.
+std::optional<std::string> FindClimbingName(const GenerationTexts& texts) {
+    std::vector<std::string_view> names{texts.mainFile};
+    for (const LevelTexts& level : texts.levels) {
+        names.insert(names.end(), {level.item.relative, level.weapon.relative, level.chat.relative});
+    }
+    for (std::string_view name : names) {
+        if (ClimbsAFolder(name)) {
+            return std::string(kRefused) + "the file name " + std::string(name) +
+                   " leads out of the game's base folder";
+        }
+    }
+    return std::nullopt;
+}
+
+// Why the folder cannot be the base of a generation: Create source removes
+// ".c" from its base folder and keeps it within BaseDir's size.
+std::optional<std::string> FindUnusableBase(const TemporaryFolder& folder) {
+    if (!folder.Created()) return std::string(kRefused) + "no temporary folder could be made";
+    const std::string& path = folder.Path();
+    if (path.size() >= static_cast<std::size_t>(kBaseDirSize) || path.find(".c") != std::string::npos) {
+        return std::string(kRefused) + "the temporary folder cannot hold the game's files: " + path;
+    }
+    return std::nullopt;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Every regular file below the base, by its path relative to the base.
+BotPackageEntries ReadGeneratedFiles(const std::filesystem::path& base) {
+    namespace fs = std::filesystem;
+    BotPackageEntries collected;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(base, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error)) continue;
+        PackageEntry entry{it->path().lexically_relative(base).generic_string(), {}};
+        if (!ReadWholeFile(it->path(), entry.bytes)) {
+            return Refused(std::string(kRefused) + "the generated file " + entry.path + " could not be read");
+        }
+        collected.entries.push_back(std::move(entry));
+    }
+    if (error) return Refused(std::string(kRefused) + "the generated files could not be listed");
+    std::sort(collected.entries.begin(), collected.entries.end(),
+              [](const PackageEntry& a, const PackageEntry& b) { return a.path < b.path; });
+    return collected;
+}
+
+}  // namespace
+
+BotPackageEntries CollectBotEntries(const BotRecord& bot, const AppSettings& settings) {
+    const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
+    // Create source's own check first, so that its refusals come first and read the same.
+    if (auto unreadable = FindUnreadableValue(bot, texts, settings.TabSkill)) return Refused(*unreadable);
+    if (auto climbing = FindClimbingName(texts)) return Refused(*climbing);
+
+    const TemporaryFolder folder("zelk-pack-");
+    if (auto unusable = FindUnusableBase(folder)) return Refused(*unusable);
+    AppSettings layout = settings;
+    static_cast<void>(TextCopy(layout.BaseDir, folder.Path().c_str(), kBaseDirSize));  // fits: checked above
+    layout.BuildFold = true;
+    layout.UseBotFold = false;
+
+    ConsolePrompter prompter;
+    if (!CreateSource(bot, layout, prompter)) {
+        BotPackageEntries refused;
+        refused.refusal = prompter.Messages();
+        if (refused.refusal.empty())
+            refused.refusal.push_back(std::string(kRefused) + "the game's files were not written");
+        return refused;
+    }
+    return ReadGeneratedFiles(folder.Path());
+}
+
+std::string PackageContentsLine(const std::vector<PackageEntry>& entries) {
+    std::string line = "Package contents: ";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) line += ", ";
+        line += entries[i].path;
+    }
+    return line + "; put the package in the game's base folder";
+}
+
+}  // namespace zelk

@@ -1,0 +1,35 @@
+// A bot as a package: the files Create source writes for it, byte for byte,
+// laid out as the game looks them up from its base folder
+// (botfiles/bots/x_c.c, scripts/x.bot), whatever the folder settings say.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/app_settings.h"
+#include "core/bot_record.h"
+#include "package/package_archive.h"
+
+namespace zelk {
+
+struct BotPackageEntries {
+    std::vector<PackageEntry> entries;  // sorted by path; empty unless every file was generated
+    // Why not: Create source's messages, or a reason of the package's own.
+    // Empty on success.
+    std::vector<std::string> refusal;
+};
+
+// Runs Create source with the settings given except for the folders: a
+// private temporary base folder, the game's folder layout (BuildFold set)
+// and no bot folder (UseBotFold clear). TabSkill decides between one set of
+// weight and chat files and one per level. The folder is removed before
+// the function returns. A bot Create source refuses gives its messages and
+// no entries; so does a file name that would put a file outside the base
+// folder.
+BotPackageEntries CollectBotEntries(const BotRecord& bot, const AppSettings& settings);
+
+// The success line that lists the files inside and says where the package
+// goes: "Package contents: a, b; put the package in the game's base folder".
+std::string PackageContentsLine(const std::vector<PackageEntry>& entries);
+
+}  // namespace zelk

@@ -1,0 +1,64 @@
+#include "package/export_package.h"
+
+#include "core/bot_defaults.h"
+#include "package/archive_path.h"
+#include "package/bot_package.h"
+#include "package/package_file.h"
+
+namespace zelk {
+namespace {
+
+const char* FailureText(PackageResult result) {
+    switch (result) {
+        case PackageResult::WriteFailed:
+            return "Package not created, error writing file:\n";
+        case PackageResult::ArchiveFailed:
+            return "Package not created, the archive could not be built:\n";
+        default:
+            return "Package not created, the game's files cannot make a package:\n";
+    }
+}
+
+// A generated file whose name no archive entry may carry, named.
+bool ReportRefusedEntry(const std::vector<PackageEntry>& entries, Prompter& prompter) {
+    for (const PackageEntry& entry : entries) {
+        if (CheckArchivePath(entry.path) != ArchivePathRefusal::None) {
+            prompter.Message("Package not created, the file name " + entry.path +
+                             " cannot be stored in a package");
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path,
+                   Prompter& prompter) {
+    const BotPackageEntries collected = CollectBotEntries(bot, settings);
+    if (!collected.refusal.empty()) {
+        for (const std::string& text : collected.refusal) prompter.Message(text);
+        return false;
+    }
+    if (ReportRefusedEntry(collected.entries, prompter)) return false;
+    if (const PackageResult result = WritePackage(path, collected.entries); result != PackageResult::Done) {
+        prompter.Message(FailureText(result) + path);
+        return false;
+    }
+    prompter.Message("Package created:\n" + path + "\n" + PackageContentsLine(collected.entries));
+    return true;
+}
+
+bool ExportPackageCommand(const BotRecord& bot, const AppSettings& settings, Prompter& prompter) {
+    FileDialogOptions options;
+    options.title = "Export Package";
+    options.filter = "Packages (*.pk3)|*.pk3||";
+    options.defaultSuffix = "pk3";
+    options.suggestedName = CleanedBotName(bot) + ".pk3";
+    options.askBeforeOverwrite = true;
+    const std::optional<std::string> path = prompter.SaveFileName(options);
+    if (!path) return false;
+    return ExportPackage(bot, settings, *path, prompter);
+}
+
+}  // namespace zelk

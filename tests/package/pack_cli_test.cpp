@@ -1,0 +1,125 @@
+// zelk-cli pack: the package of a project file, with zelk.ini's settings and
+// the per-level option over them, the messages on stdout or stderr and the
+// exit status; an independent unpacker accepts what it writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/cli_runner.h"
+#include "core/project_file.h"
+#include "generate/generate_support.h"
+#include "package/game_layout.h"
+#include "settings/settings_file.h"
+#include "support/temp_dir.h"
+
+namespace zelk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a shell command prints on its standard output, and whether it exited 0.
+bool RunCommand(const std::string& command, std::string& output) {
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return false;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
+    return ::pclose(pipe) == 0;
+}
+
+class PackCliTest : public GenerationTest {
+protected:
+    void SetUp() override {
+        GenerationTest::SetUp();
+        bot_ = FixtureBot();
+        ASSERT_EQ(WriteProjectFile(*bot_, (work_.path() / "sgtrock.zlk").string()), kProjectFileOk);
+    }
+
+    CliResult Run(const std::vector<std::string>& args) { return RunCli(work_.path(), args); }
+    fs::path Work(const std::string& name) const { return work_.path() / name; }
+    Files Archive(const std::string& name) const { return FilesOf(ReadZip(ReadFileBytes(Work(name)))); }
+
+    TempDir work_;  // the current folder of the tool
+    std::unique_ptr<BotRecord> bot_;
+};
+
+TEST_F(PackCliTest, WritesTheGeneratedFilesAndSaysWhatIsInside) {
+    const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const Files generated = GeneratedWithGameLayout(*bot_, false, Work("base"));
+    EXPECT_EQ(Archive("sgtrock.pk3"), generated);
+
+    std::string contents = "Package contents: ";
+    for (const auto& [path, bytes] : generated)
+        contents += path + (path == generated.rbegin()->first ? "" : ", ");
+    EXPECT_EQ(result.out,
+              "Package created:\nsgtrock.pk3\n" + contents + "; put the package in the game's base folder\n");
+}
+
+TEST_F(PackCliTest, UnzipTestsTheArchive) {
+    std::string ignored;
+    if (!RunCommand("command -v unzip", ignored)) GTEST_SKIP() << "no unzip command here";
+    ASSERT_EQ(Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3", "--per-skill"}).status, 0);
+    std::string report;
+    EXPECT_TRUE(RunCommand("unzip -t '" + Work("sgtrock.pk3").string() + "'", report)) << report;
+    EXPECT_NE(report.find("No errors detected"), std::string::npos) << report;
+}
+
+struct PerSkillCase {
+    const char* label;
+    bool iniTabSkill;
+    std::vector<std::string> options;
+    bool perSkill;
+};
+
+const PerSkillCase kPerSkillCases[] = {
+    {"zelk.ini one set", false, {}, false},
+    {"zelk.ini per level", true, {}, true},
+    {"option over zelk.ini one set", false, {"--per-skill"}, true},
+    {"option over zelk.ini per level", true, {"--no-per-skill"}, false},
+};
+
+TEST_F(PackCliTest, PerLevelFilesFollowZelkIniAndTheOption) {
+    int run = 0;
+    for (const PerSkillCase& c : kPerSkillCases) {
+        SCOPED_TRACE(c.label);
+        AppSettings settings = SettingsWithBase("/not/used/by/pack");
+        settings.TabSkill = c.iniTabSkill;
+        settings.BuildFold = false;
+        ASSERT_EQ(WriteSettingsFile(settings, Work("zelk.ini").string()), SettingsFileResult::Ok);
+        const std::string ini = ReadFileBytes(Work("zelk.ini"));
+        std::vector<std::string> args{"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+
+        const CliResult result = Run(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const fs::path base = Work("base" + std::to_string(++run));
+        EXPECT_EQ(Archive("sgtrock.pk3"), GeneratedWithGameLayout(*bot_, c.perSkill, base));
+        EXPECT_EQ(ReadFileBytes(Work("zelk.ini")), ini);  // the tool never writes it
+        EXPECT_FALSE(fs::exists("/not/used/by/pack"));
+    }
+}
+
+TEST_F(PackCliTest, RefusedBotFailsOnStderrAndWritesNothing) {
+    bot_->skills[2].attack_skill = -5;
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Source not created, attack skill of skill 5 is negative\n");
+    EXPECT_FALSE(fs::exists(Work("sgtrock.pk3")));
+}
+
+TEST_F(PackCliTest, UnreadableProjectFileFails) {
+    const CliResult result = Run({"pack", "missing.zlk", "-o", "sgtrock.pk3"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("File not loaded"), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(Work("sgtrock.pk3")));
+}
+
+}  // namespace
+}  // namespace zelk::test
