@@ -31,6 +31,8 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     m_titleBox = WithId(new QLineEdit(this), kIdTitleBox);
     m_titleBox->setReadOnly(true);
     m_titleBox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    titleLabel->setBuddy(m_titleBox);
+    m_titleBox->setAccessibleName(QStringLiteral("Chat Responses for"));
     grid->addWidget(titleLabel, 0, 0);
     grid->addWidget(m_titleBox, 0, 1);
 
@@ -47,6 +49,8 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     }
 
     m_placeholderList = WithId(new QComboBox(this), kIdPlaceholderList);
+    // No label on the dialog: the name tells what the list offers.
+    m_placeholderList->setAccessibleName(QStringLiteral("Placeholders to insert"));
     auto* insert = MakeButton(kIdInsert, QStringLiteral("&Insert into chat comment"), this);
     connect(insert, &QPushButton::clicked, this, &CChatResponsesDlg::OnInsert);
     auto* placeholderRow = new QHBoxLayout;
