@@ -61,6 +61,7 @@ void CMainDlg::BuildControls() {
     m_tabWeightSkill = MakeSkillTabs(kIdWeightSkillTabs, "weight and chat editors", this);
     auto* logo = new QLabel(this);
     logo->setPixmap(LogoPixmap(devicePixelRatioF()));
+    logo->setAccessibleName("Zelk");
 
     auto* mainInfo = MakeButton(kIdMainInfoFile, "&Main info file name (name_c.c)", this);
     // Room for the whole text: some styles' size hint leaves the last letter out.

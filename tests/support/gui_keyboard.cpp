@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <map>
 #include <utility>
 
@@ -18,7 +19,16 @@ QStringList TabChainIds(const QWidget& window) {
 
 QString AccessibleName(QWidget& control) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+    if (accessible == nullptr) return {};
+    if (accessible->role() == QAccessible::ComboBox) {
+        // Named by its current item: what it is comes from the label that
+        // labels it, as a screen reader reads it.
+        for (const auto& [label, relation] : accessible->relations(QAccessible::Label)) {
+            if (qobject_cast<QLabel*>(label->object()) != nullptr) return label->text(QAccessible::Name);
+        }
+        return {};
+    }
+    return accessible->text(QAccessible::Name);
 }
 
 void ExpectEveryControlNamed(const QWidget& window) {

@@ -11,7 +11,8 @@ namespace zelk::test {
 // The ids (object names) of the controls Tab visits, from the first on.
 QStringList TabChainIds(const QWidget& window);
 
-// The name a screen reader says for the control.
+// The name a screen reader says for the control; for a drop-down list, which
+// Qt names by its current item, the text of the label that labels it.
 QString AccessibleName(QWidget& control);
 
 // Every control the user can reach (shown, taking the focus by Tab or click)

@@ -49,11 +49,11 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     }
 
     m_placeholderList = WithId(new QComboBox(this), kIdPlaceholderList);
-    // No label on the dialog: the name tells what the list offers.
-    m_placeholderList->setAccessibleName(QStringLiteral("Placeholders to insert"));
     auto* insert = MakeButton(kIdInsert, QStringLiteral("&Insert into chat comment"), this);
     connect(insert, &QPushButton::clicked, this, &CChatResponsesDlg::OnInsert);
     auto* placeholderRow = new QHBoxLayout;
+    // Tells what the list offers, to the eye and to screen readers.
+    placeholderRow->addWidget(MakeBuddyLabel(QStringLiteral("Placeholder:"), m_placeholderList, this));
     placeholderRow->addWidget(m_placeholderList, 1);
     placeholderRow->addWidget(insert);
 
