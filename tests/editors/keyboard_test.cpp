@@ -3,6 +3,7 @@
 // control, and every control says what it is.
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,6 +134,8 @@ TEST_F(KeyboardTest, ChatResponsesTabsThroughTheResponsesThenThePlaceholdersThen
 
 TEST_F(KeyboardTest, EveryEditorOpensOnItsFirstControlWithAnEditBoxsTextSelected) {
     for (const EditorDialog& editor : EditorDialogs()) {
+        // Its Insert would replace a selected line: tested below.
+        if (std::string_view(editor.className) == "CChatResponsesDlg") continue;
         SCOPED_TRACE(editor.className);
         OpenAndCheck(editor, [&](QDialog& dialog) {
             QWidget* first = TabChain(dialog).front();
@@ -144,7 +147,7 @@ TEST_F(KeyboardTest, EveryEditorOpensOnItsFirstControlWithAnEditBoxsTextSelected
     }
 }
 
-TEST_F(KeyboardTest, TypingIntoAnOpenedChatResponsesReplacesTheFirstResponse) {
+TEST_F(KeyboardTest, ChatResponsesOpensOnTheFirstResponseSoThatInsertAddsToItAndReplacesNothing) {
     const EditorDialog* responses = nullptr;
     for (const EditorDialog& editor : EditorDialogs()) {
         if (std::string_view(editor.className) == "CChatResponsesDlg") responses = &editor;
@@ -152,15 +155,23 @@ TEST_F(KeyboardTest, TypingIntoAnOpenedChatResponsesReplacesTheFirstResponse) {
     ASSERT_NE(responses, nullptr);
     std::unique_ptr<QDialog> made = responses->make({bot, settings, runner, prompter, nullptr});
     auto& dialog = static_cast<CChatResponsesDlg&>(*made);
-    CChatResponsesDlg::Responses lines{"old line", "", "", "", ""};
-    dialog.SetResponses(lines);
+    dialog.SetTitle("Game Exit");
+    dialog.SetResponses({"Good game ", "", "", "", ""});
     runner.scripts.push_back([](QDialog& opened) {
         opened.show();
-        QTest::keyClicks(opened.focusWidget(), "new");
+        opened.activateWindow();  // focus events flow as in the real window
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[0]));
+        auto& placeholders = Control<QComboBox>(opened, CChatResponsesDlg::kIdPlaceholderList);
+        auto& box0 = Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[0]);
+        placeholders.setFocus();  // the user goes to the list, then presses Insert
+        Click(opened, CChatResponsesDlg::kIdInsert);
         PressOk(opened);
     });
     ASSERT_EQ(runner.Run(dialog), QDialog::Accepted);
-    EXPECT_EQ(dialog.GetResponses()[0], "new");
+    const QString& first = dialog.GetResponses()[0];
+    EXPECT_TRUE(first.startsWith("Good game ")) << first.toStdString();
+    EXPECT_GT(first.size(), QString("Good game ").size()) << first.toStdString();
 }
 
 TEST_F(KeyboardTest, EveryControlOfEveryEditorHasANameOfItsOwn) {

@@ -13,6 +13,7 @@
 #include "editors/chat/chat_placeholders.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
+#include "qt/keyboard_order.h"
 #include "qt/latin1.h"
 
 namespace zelk {
@@ -87,6 +88,10 @@ void CChatResponsesDlg::OnOpen() {
 
     m_nLastEdit = kIdResponseBoxes[0];
 }
+
+// No focus is set before the window shows (a dialog selects the text of the
+// box it opens on): activation puts it on the first response, caret at the end.
+void CChatResponsesDlg::PrepareKeyboard() { ChainTabOrder(ControlsInLayoutOrder(*this)); }
 
 void CChatResponsesDlg::accept() {
     for (int response = 0; response < kChatResponses; ++response) {
