@@ -10,9 +10,9 @@
 #include <QSlider>
 #include <algorithm>
 #include <functional>
-#include <tuple>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "all_dialogs.h"
 #include "editor_fixture.h"
@@ -48,7 +48,9 @@ protected:
     }
 };
 
-QString Id(int id) { return QString::number(id); }
+QString Id(int id) {
+    return QString::number(id);
+}
 
 QStringList Ids(std::initializer_list<int> ids) {
     QStringList names;
@@ -127,7 +129,8 @@ TEST_F(KeyboardTest, ChatResponsesTabsThroughTheResponsesThenThePlaceholdersThen
     OpenAndCheck(*responses, [&](QDialog& dialog) {
         QStringList expected;
         for (int id : CChatResponsesDlg::kIdResponseBoxes) expected << Id(id);
-        expected << Ids({CChatResponsesDlg::kIdPlaceholderList, CChatResponsesDlg::kIdInsert, kIdOk, kIdCancel});
+        expected << Ids(
+            {CChatResponsesDlg::kIdPlaceholderList, CChatResponsesDlg::kIdInsert, kIdOk, kIdCancel});
         EXPECT_EQ(TabChainIds(dialog), expected);
     });
 }
@@ -161,9 +164,9 @@ TEST_F(KeyboardTest, ChatResponsesOpensOnTheFirstResponseSoThatInsertAddsToItAnd
         opened.show();
         opened.activateWindow();  // focus events flow as in the real window
         QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), &Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[0]));
+        EXPECT_EQ(QApplication::focusWidget(),
+                  &Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[0]));
         auto& placeholders = Control<QComboBox>(opened, CChatResponsesDlg::kIdPlaceholderList);
-        auto& box0 = Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[0]);
         placeholders.setFocus();  // the user goes to the list, then presses Insert
         Click(opened, CChatResponsesDlg::kIdInsert);
         PressOk(opened);
