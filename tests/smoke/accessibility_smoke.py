@@ -180,12 +180,16 @@ def press_key(pyatspi, keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-def run(cli, work):
+def run(cli, work, start_editor):
     import pyatspi  # after the environment names the private bus
 
+    # The accessibility bus and its registry up before the editor registers.
     desktop = pyatspi.Registry.getDesktop(0)
+    poll("the accessibility registry", lambda: desktop.childCount >= 0)
+    editor = start_editor()
     app = poll("the editor on the accessibility bus",
-               lambda: next((a for a in children(desktop) if a is not None and a.name == "zelk"), None))
+               lambda: next((a for a in children(desktop) if a is not None and a.name == "zelk"
+                             and a.get_process_id() == editor.pid), None), timeout=2 * TIMEOUT)
     try:
         drive(pyatspi, app, cli, work)
     except Failure as failure:
@@ -219,7 +223,11 @@ def drive(pyatspi, app, cli, work):
     slider = find(dialog, "slider", "Attack Skill")
     if slider is None:
         raise Failure("no slider named Attack Skill")
-    print("Attack Skill slider value read: %s" % slider.queryValue().currentValue)
+    box_text = attack.queryText().getText(0, -1)
+    slider_value = slider.queryValue().currentValue  # the field's thousandths
+    if round(float(box_text) * 1000) != round(slider_value):
+        raise Failure("the Attack Skill slider tells %s while its box shows %s" % (slider_value, box_text))
+    print("Attack Skill: the slider tells %s, its box shows %s" % (slider_value, box_text))
 
     attack.queryComponent().grabFocus()
     poll("the focus in Attack Skill", lambda: attack.getState().contains(pyatspi.STATE_FOCUSED))
@@ -286,8 +294,7 @@ def main():
         os.environ.update(env)
 
         log = open(os.path.join(work, "zelk.log"), "w")
-        processes.start([zelk], cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT)
-        run(cli, work)
+        run(cli, work, lambda: processes.start([zelk], cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT))
         print("PASSED")
         return 0
     except (Failure, subprocess.SubprocessError) as failure:
