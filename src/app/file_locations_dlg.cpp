@@ -47,12 +47,25 @@ CFileLocationsDlg::CFileLocationsDlg(BotRecord& bot, AppSettings& settings, Prom
 
     auto* group = WithId(new QGroupBox("File Locations", this), kIdGroup);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(CentredLabel(kIdWeaponFileLabel, "Weapon Weights File:\n(name_w.c)", group), 0, 0);
-    grid->addWidget(m_editWeaponFile, 0, 1);
-    grid->addWidget(CentredLabel(kIdChatFileLabel, "Chat File:\n(name_t.c)", group), 1, 0);
-    grid->addWidget(m_editChatFile, 1, 1);
-    grid->addWidget(CentredLabel(kIdItemFileLabel, "Item Weights File:\n(name_i.c)", group), 2, 0);
-    grid->addWidget(m_editItemFile, 2, 1);
+    struct FileRow {
+        int labelId;
+        const char* label;
+        const char* accessibleName;  // the label on one line
+        QLineEdit* edit;
+    };
+    const FileRow rows[] = {
+        {kIdWeaponFileLabel, "Weapon Weights File:\n(name_w.c)", "Weapon Weights File (name_w.c)", m_editWeaponFile},
+        {kIdChatFileLabel, "Chat File:\n(name_t.c)", "Chat File (name_t.c)", m_editChatFile},
+        {kIdItemFileLabel, "Item Weights File:\n(name_i.c)", "Item Weights File (name_i.c)", m_editItemFile},
+    };
+    int line = 0;
+    for (const FileRow& row : rows) {
+        QLabel* label = CentredLabel(row.labelId, row.label, group);
+        label->setBuddy(row.edit);
+        row.edit->setAccessibleName(row.accessibleName);
+        grid->addWidget(label, line, 0);
+        grid->addWidget(row.edit, line++, 1);
+    }
 
     auto* note = new QLabel("Note: Directories must have a FORWARD slash after them.", this);
     note->setAlignment(Qt::AlignCenter);

@@ -60,6 +60,7 @@ public:
     // The start-up sequence: loads the bot and the settings and sets up the
     // controls; runs when the window opens.
     void OnOpen() override;
+    void PrepareKeyboard() override;
 
     // Puts an editor behind one of the six editor buttons (the window owns it).
     void SetEditor(int buttonId, QDialog* editor);

@@ -13,19 +13,26 @@
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
 #include "qt/field_limits.h"
+#include "qt/keyboard_order.h"
 
 namespace zelk {
 
 namespace {
 
-QTabBar* MakeSkillTabs(int id, QWidget* parent) {
+// Both rows hold the same tabs: what a screen reader says of a tab (and of the
+// row, which it calls by its current tab) tells which editors the row serves.
+QTabBar* MakeSkillTabs(int id, const QString& editors, QWidget* parent) {
     auto* tabs = WithId(new QTabBar(parent), id);
+    tabs->setAccessibleDescription(QStringLiteral("Skill level of the %1").arg(editors));
     tabs->setExpanding(false);
     // Hidden tabs keep their place, so both button frames stay level.
     QSizePolicy policy = tabs->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     tabs->setSizePolicy(policy);
-    for (const char* text : {"Skill 1", "Skill 4", "Skill 5"}) tabs->addTab(text);
+    for (const char* text : {"Skill 1", "Skill 4", "Skill 5"}) {
+        int tab = tabs->addTab(text);
+        tabs->setAccessibleTabName(tab, QStringLiteral("%1, %2").arg(QLatin1String(text), editors));
+    }
     return tabs;
 }
 
@@ -50,10 +57,11 @@ QWidget* TabbedButtons(QTabBar* tabs, const std::vector<QPushButton*>& buttons, 
 }  // namespace
 
 void CMainDlg::BuildControls() {
-    m_tabSkill = MakeSkillTabs(kIdSkillTabs, this);
-    m_tabWeightSkill = MakeSkillTabs(kIdWeightSkillTabs, this);
+    m_tabSkill = MakeSkillTabs(kIdSkillTabs, "characteristic editors", this);
+    m_tabWeightSkill = MakeSkillTabs(kIdWeightSkillTabs, "weight and chat editors", this);
     auto* logo = new QLabel(this);
     logo->setPixmap(LogoPixmap(devicePixelRatioF()));
+    logo->setAccessibleName("Zelk");
 
     auto* mainInfo = MakeButton(kIdMainInfoFile, "&Main info file name (name_c.c)", this);
     // Room for the whole text: some styles' size hint leaves the last letter out.
@@ -118,7 +126,19 @@ void CMainDlg::BuildControls() {
     layout->addSpacing(6);
     layout->addWidget(new QLabel(kCreditLine, this), 0, Qt::AlignLeft);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab goes as the window's controls are listed, not as the columns stand:
+    // the bot's identity, the main file button, then each row of tabs with the
+    // buttons it frames, the characteristic editors' first.
+    std::vector<QWidget*> order{m_editName, m_editFunName, m_listGender, mainInfo, m_tabSkill};
+    order.insert(order.end(), skillButtons.begin(), skillButtons.end());
+    order.push_back(m_tabWeightSkill);
+    order.insert(order.end(), weightButtons.begin(), weightButtons.end());
+    ChainTabOrder(order);
 }
+
+// The order of Tab is fixed when the window is built.
+void CMainDlg::PrepareKeyboard() { FocusFirstControl(*this); }
 
 CMainDlg::~CMainDlg() = default;
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "editors/slider_control.h"
 #include "editors/slider_dlg.h"
@@ -33,6 +34,18 @@ QLineEdit* MakeEditBox(const SliderBinding& row, QWidget* parent) {
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     }
     return edit;
+}
+
+// What screen readers and test tools call a row's slider and edit box: its
+// label without the colon, and the group's title when another row of the
+// dialog has the same label (the weapons of the two aim groups).
+QString RowName(const SliderDialogLayout& layout, const SliderBinding& row, const SliderGroup& group) {
+    QString name = QString::fromLatin1(row.label);
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    int sameLabel = 0;
+    for (const SliderBinding& other : layout.rows) sameLabel += std::string_view(other.label) == row.label;
+    if (sameLabel > 1) name += QStringLiteral(" (%1)").arg(QString::fromLatin1(group.title));
+    return name;
 }
 
 }  // namespace
@@ -75,6 +88,9 @@ void CSliderDlg::BuildControls() {
             auto* edit = MakeEditBox(row, box);
             auto* label = new QLabel(QString::fromLatin1(row.label), box);
             label->setBuddy(edit);
+            const QString name = RowName(m_layout, row, group);
+            slider->setAccessibleName(name);
+            edit->setAccessibleName(name);
             grid->addWidget(label, line, column);
             grid->addWidget(slider, line, column + 1);
             grid->addWidget(edit, line, column + 2);

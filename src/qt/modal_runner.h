@@ -9,11 +9,15 @@ namespace zelk {
 
 // A dialog that does work each time it is opened (fills its controls from the
 // record, takes a working copy ...). The runner calls OnOpen() before the
-// dialog is shown, in production and in tests alike.
+// dialog is shown, in production and in tests alike, and then
+// PrepareKeyboard().
 class OpeningDialog : public QDialog {
 public:
     using QDialog::QDialog;
     virtual void OnOpen() = 0;
+    // Tab follows the layouts (controls a dialog added after it was built
+    // included) and the focus starts on the first control, its text selected.
+    virtual void PrepareKeyboard();
 };
 
 class ModalRunner {
@@ -22,7 +26,10 @@ public:
 
     // QDialog::Accepted or QDialog::Rejected.
     int Run(QDialog& dialog) {
-        if (auto* opening = dynamic_cast<OpeningDialog*>(&dialog)) opening->OnOpen();
+        if (auto* opening = dynamic_cast<OpeningDialog*>(&dialog)) {
+            opening->OnOpen();
+            opening->PrepareKeyboard();
+        }
         return Exec(dialog);
     }
 

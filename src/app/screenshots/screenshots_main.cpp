@@ -36,7 +36,11 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 bool Render(QWidget& widget, const QString& path) {
-    if (auto* opening = dynamic_cast<zelk::OpeningDialog*>(&widget)) opening->OnOpen();
+    // Opened as the runner opens it: the focus on the first control.
+    if (auto* opening = dynamic_cast<zelk::OpeningDialog*>(&widget)) {
+        opening->OnOpen();
+        opening->PrepareKeyboard();
+    }
     widget.show();
     QApplication::processEvents();
     widget.adjustSize();

@@ -69,6 +69,7 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
 
     auto* skillLabel = WithId(new QLabel(QStringLiteral("Current skill level:"), this), kIdSkillLabel);
     m_skillList = MakeLevelList(this);
+    skillLabel->setBuddy(m_skillList);
     connect(m_skillList, &QComboBox::activated, this, &CChatConvosDlg::OnSkillPicked);
     auto* skillRow = new QHBoxLayout;
     skillRow->addWidget(skillLabel);

@@ -13,6 +13,7 @@
 #include "editors/chat/chat_placeholders.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
+#include "qt/keyboard_order.h"
 #include "qt/latin1.h"
 
 namespace zelk {
@@ -31,6 +32,8 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     m_titleBox = WithId(new QLineEdit(this), kIdTitleBox);
     m_titleBox->setReadOnly(true);
     m_titleBox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    titleLabel->setBuddy(m_titleBox);
+    m_titleBox->setAccessibleName(QStringLiteral("Chat Responses for"));
     grid->addWidget(titleLabel, 0, 0);
     grid->addWidget(m_titleBox, 0, 1);
 
@@ -50,6 +53,8 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     auto* insert = MakeButton(kIdInsert, QStringLiteral("&Insert into chat comment"), this);
     connect(insert, &QPushButton::clicked, this, &CChatResponsesDlg::OnInsert);
     auto* placeholderRow = new QHBoxLayout;
+    // Tells what the list offers, to the eye and to screen readers.
+    placeholderRow->addWidget(MakeBuddyLabel(QStringLiteral("Placeholder:"), m_placeholderList, this));
     placeholderRow->addWidget(m_placeholderList, 1);
     placeholderRow->addWidget(insert);
 
@@ -83,6 +88,10 @@ void CChatResponsesDlg::OnOpen() {
 
     m_nLastEdit = kIdResponseBoxes[0];
 }
+
+// No focus is set before the window shows (a dialog selects the text of the
+// box it opens on): activation puts it on the first response, caret at the end.
+void CChatResponsesDlg::PrepareKeyboard() { ChainTabOrder(ControlsInLayoutOrder(*this)); }
 
 void CChatResponsesDlg::accept() {
     for (int response = 0; response < kChatResponses; ++response) {

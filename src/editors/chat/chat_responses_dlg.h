@@ -39,6 +39,9 @@ public:
     const Responses& GetResponses() const { return m_strResponse; }
 
     void OnOpen() override;
+    // The focus on the first response, its text not selected: Insert works on
+    // the selection, and would replace a whole line the user never selected.
+    void PrepareKeyboard() override;
     void accept() override;
 
 protected:
