@@ -20,6 +20,9 @@ struct FileDialogOptions {
     bool askBeforeOverwrite = false;
 };
 
+// The answers to the question asked before unsaved changes would be lost.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -30,6 +33,9 @@ public:
 
     // A question with Yes and No and the warning icon; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
+
+    // A question with Save, Discard and Cancel ("Save changes to tom.zlk?").
+    virtual SaveChangesAnswer AskSaveChanges(const std::string& text, const std::string& caption) = 0;
 
     // The full path the user chose, or nothing when cancelled.
     virtual std::optional<std::string> SaveFileName(const FileDialogOptions& options) = 0;
