@@ -4,7 +4,7 @@
 
 #include "core/bot_defaults.h"
 #include "core/field_text.h"
-#include "core/path_display.h"
+#include "platform/path_display.h"
 #include "core/project_file.h"
 #include "platform/file_lock.h"
 #include "platform/paths.h"
@@ -41,9 +41,7 @@ bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompt
         return false;
     }
     const ProjectFileResult result = WriteProjectFile(bot, *path);
-    // The command-line tool prints the path's own bytes; a message box shows
-    // record text.
-    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, PathForDisplay(*path)));
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(*path)));
     if (result != ProjectFileResult::Ok) return false;
     if (savedPath) *savedPath = *path;
     return true;
@@ -87,13 +85,13 @@ bool LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::s
     const std::string path = cmdLineFile.empty() ? StartFolderFile(startFolder, kDefaultBotFile) : cmdLineFile;
     const ProjectFileResult result = ReadProjectFile(bot, path);
     if (result == kProjectFileOk) return true;
-    if (!cmdLineFile.empty() && prompter) prompter->Message(StartupLoadMessage(result, path));
+    if (!cmdLineFile.empty() && prompter) prompter->Message(StartupLoadMessage(result, prompter->PathText(path)));
     SetBotDefaults(bot);
     return false;
 }
 
-std::string StartupLoadMessage(ProjectFileResult result, const std::string& path) {
-    return ProjectFileMessage(ProjectFileAction::Load, result, path) + "\n" + PathForDisplay(path) +
+std::string StartupLoadMessage(ProjectFileResult result, const std::string& shownPath) {
+    return ProjectFileMessage(ProjectFileAction::Load, result, shownPath) + "\n" + shownPath +
            "\nThe default bot is shown instead";
 }
 

@@ -37,8 +37,9 @@ bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& pr
 bool LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::string& cmdLineFile,
                     Prompter* prompter = nullptr);
 
-// "File not loaded, error opening file\n<path>\nThe default bot is shown instead"
-std::string StartupLoadMessage(ProjectFileResult result, const std::string& path);
+// "File not loaded, error opening file\n<path>\nThe default bot is shown
+// instead"; the path as the message shows it.
+std::string StartupLoadMessage(ProjectFileResult result, const std::string& shownPath);
 
 // startFolder + separator + name ("defbot.ini", "zelk.ini"); no second
 // separator after a folder that ends in one; name alone for an empty folder.

@@ -27,6 +27,8 @@ public:
     std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
     std::string BrowseForFolder(const std::string& title) override;
+    // The console shows a path byte for byte.
+    std::string PathText(const std::string& path) const override { return path; }
 
     // The texts shown, in order.
     const std::vector<std::string>& Messages() const { return messages_; }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/path_display.h"
+
 namespace zelk {
 
 // The options of an open-file or save-file dialog.
@@ -43,6 +45,10 @@ public:
 
     // The folder the user picked, or empty text when cancelled.
     virtual std::string BrowseForFolder(const std::string& title) = 0;
+
+    // A file-system path as a message shows it: as record text for a message
+    // box (PathForDisplay); the console prints the path's own bytes.
+    virtual std::string PathText(const std::string& path) const { return PathForDisplay(path); }
 };
 
 // The application's name: the caption of messages without one of their own.

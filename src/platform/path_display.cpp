@@ -1,4 +1,4 @@
-#include "core/path_display.h"
+#include "platform/path_display.h"
 
 namespace zelk {
 namespace {

@@ -1,5 +1,5 @@
 // Paths in messages: decoded from the file system's UTF-8 into record text.
-#include "core/path_display.h"
+#include "platform/path_display.h"
 
 #include <gtest/gtest.h>
 
