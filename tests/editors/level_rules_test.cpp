@@ -2,6 +2,8 @@
 // offers Apply to All.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "all_dialogs.h"
 #include "editor_fixture.h"
 #include "editors/weapon_weights_dlg.h"
@@ -41,9 +43,18 @@ TEST_P(LevelRulesTest, ListAndApplyToAllFollowTabSkillAndApplyAll) {
 
 // With one set of weight files the game reads skill 1's weights only: that is
 // the level edited, whatever level the hidden weight tabs last chose.
-TEST_P(LevelRulesTest, WithoutTabSkillWeightsEditSkillOneWhateverTheWeightSkill) {
+class WeightLevelTest : public LevelRulesTest {};
+
+std::vector<DialogMaker> WeightDialogs() {
+    std::vector<DialogMaker> weights;
+    for (const DialogMaker& maker : AllSliderDialogs()) {
+        if (maker.weightLevels) weights.push_back(maker);
+    }
+    return weights;
+}
+
+TEST_P(WeightLevelTest, WithoutTabSkillWeightsEditSkillOneWhateverTheWeightSkill) {
     const DialogMaker& maker = GetParam();
-    if (!maker.weightLevels) GTEST_SKIP() << "a characteristic editor";
     settings.TabSkill = false;
     settings.BothTabs = true;
     settings.CurrentWeightSkill = 5;
@@ -63,6 +74,8 @@ TEST_P(LevelRulesTest, WithoutTabSkillWeightsEditSkillOneWhateverTheWeightSkill)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, LevelRulesTest, testing::ValuesIn(AllSliderDialogs()),
+                         [](const testing::TestParamInfo<DialogMaker>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(WeightDialogs, WeightLevelTest, testing::ValuesIn(WeightDialogs()),
                          [](const testing::TestParamInfo<DialogMaker>& info) { return info.param.name; });
 
 TEST_F(EditorTest, WeightsWithoutTabSkillAreSkillOnesWhateverTheCharacteristicLevel) {
