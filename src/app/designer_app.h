@@ -12,6 +12,11 @@ namespace zelk {
 // Switches and further parameters are accepted and have no effect.
 std::string CommandLineFile(const std::vector<std::string>& parameters);
 
+// The switch the desktop entry starts the editor with: it then runs in the
+// per-user configuration folder instead of the launcher's current folder.
+inline constexpr const char kDesktopSwitch[] = "--desktop";
+bool StartedFromDesktop(const std::vector<std::string>& parameters);
+
 class CDesignerApp {
 public:
     // Runs the editor; a QApplication must exist. Returns the exit status.

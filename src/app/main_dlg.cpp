@@ -64,6 +64,13 @@ CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, P
     connect(m_listGender, &QComboBox::activated, this, &CMainDlg::OnGenderPicked);
     connect(m_tabSkill, &QTabBar::currentChanged, this, &CMainDlg::OnSkillTabSelected);
     connect(m_tabWeightSkill, &QTabBar::currentChanged, this, &CMainDlg::OnWeightSkillTabSelected);
+    // After every command and editor the title tells whether the bot changed.
+    for (QAction* action : m_menuBar->findChildren<QAction*>()) {
+        connect(action, &QAction::triggered, this, &CMainDlg::UpdateTitle);
+    }
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        connect(button, &QPushButton::clicked, this, &CMainDlg::UpdateTitle);
+    }
     PushToControls();
 }
 
@@ -80,7 +87,8 @@ void CMainDlg::SetEditor(int buttonId, QDialog* editor) {
 
 void CMainDlg::OnOpen() {
     PushToControls();
-    LoadStartupBot(m_bot, m_strStartDir, m_strCmdLineFile);
+    const bool loaded = LoadStartupBot(m_bot, m_strStartDir, m_strCmdLineFile, &m_prompter);
+    m_savedBot.Remember(m_bot, loaded ? m_strCmdLineFile : std::string());
     m_nGender = -1;
     RefreshIdentity();
     SetSettingsDefaults(m_settings);
@@ -93,6 +101,7 @@ void CMainDlg::OnOpen() {
     }
     ShowWeightTabsBySettings();
     PushToControls();
+    UpdateTitle();
 }
 
 void CMainDlg::ShowWeightTabsBySettings() {
@@ -127,17 +136,20 @@ void CMainDlg::OnNameEdited() {
     PullFromControls();
     CopyToField(m_strName, m_bot.name);
     m_settings.BotFoldSet = 0;
+    UpdateTitle();
 }
 
 void CMainDlg::OnFunNameEdited() {
     PullFromControls();
     CopyToField(m_strFunName, m_bot.funname);
+    UpdateTitle();
 }
 
 void CMainDlg::OnGenderPicked() {
     PullFromControls();
     if (m_nGender >= 0 && m_nGender < 3) CopyToField(QString(kGenders[m_nGender]), m_bot.gender);
     PushToControls();
+    UpdateTitle();
 }
 
 void CMainDlg::OnSkillTabSelected(int index) {
@@ -156,10 +168,13 @@ void CMainDlg::SelectTabOfSkill(QTabBar& tabs, int skillNumber) {
 }
 
 bool CMainDlg::OnExit() {
+    if (!MayDropChanges()) return false;
     if (m_settings.OkCancel && !m_prompter.AskYesNo("Are you sure you wish to quit?", "Done?")) return false;
     // The window closes whether or not the settings could be written; a
-    // failed write leaves the old file as it was.
-    static_cast<void>(WriteSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")));
+    // failed write leaves the old file as it was, and the user is told.
+    if (WriteSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")) != SettingsFileResult::Ok) {
+        m_prompter.Message("Settings not saved, error writing file");
+    }
     PullFromControls();
     accept();
     return true;
@@ -173,6 +188,10 @@ void CMainDlg::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void CMainDlg::reject() {
+    if (MayDropChanges()) OpeningDialog::reject();
 }
 
 // Enter does nothing; Escape ends the window at once, writing nothing.

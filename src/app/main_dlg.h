@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "app/saved_bot.h"
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "platform/prompter.h"
@@ -75,6 +76,9 @@ public:
     QString m_strName;
     QString m_strFunName;
 
+    // Escape: with changes, the question whether to save them first.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +102,12 @@ private:
     void ShowWeightTabsBySettings();
     bool OnExit();
     QString SettingsPath() const;
+
+    // Unsaved changes (main_dlg_changes.cpp).
+    void UpdateTitle();
+    // True when the bot may be replaced or dropped: it has no changes, or
+    // the user saved them or chose to discard them.
+    bool MayDropChanges();
 
     // Commands (main_dlg_commands.cpp).
     void OnSaveBot();
@@ -136,6 +146,7 @@ private:
     CGeneralSettingsDlg* m_dlgGeneralSettings;
     CModelDirDlg* m_dlgModelDir;
     std::map<int, QDialog*> m_editors;  // by button id; owned through Qt parenting
+    SavedBot m_savedBot;
 };
 
 }  // namespace zelk

@@ -21,13 +21,21 @@ void CMainDlg::Confirm(bool accepted, const char* changed, const char* unchanged
     if (m_settings.OkCancel) m_prompter.Message(accepted ? changed : unchanged);
 }
 
-void CMainDlg::OnSaveBot() { SaveBot(m_bot, m_settings, m_prompter); }
+void CMainDlg::OnSaveBot() {
+    std::string path;
+    if (SaveBot(m_bot, m_settings, m_prompter, &path)) m_savedBot.Remember(m_bot, path);
+}
 
 void CMainDlg::OnLoadBot() {
-    LoadBot(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); });
+    if (!MayDropChanges()) return;
+    std::string path;
+    if (LoadBot(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); }, &path)) {
+        m_savedBot.Remember(m_bot, path);
+    }
 }
 
 void CMainDlg::OnNewBot() {
+    if (!MayDropChanges()) return;
     if (!m_prompter.AskYesNo("Are you sure you want to clear this bot and start a new one?", "Start a new Bot?")) {
         return;
     }
@@ -36,12 +44,15 @@ void CMainDlg::OnNewBot() {
     m_settings.BotFoldSet = 0;
     CopyBytesToField(kBotFoldEmpty, m_settings.BotFold, kBotFoldSize);
     PushToControls();
+    m_savedBot.Remember(m_bot, {});  // a new bot belongs to no project file yet
 }
 
 void CMainDlg::OnCreateSource() { CreateSource(m_bot, m_settings, m_prompter); }
 
 void CMainDlg::OnReadSource() {
-    ReadSourceCommand(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); });
+    if (!MayDropChanges()) return;
+    // A bot read from the game's files belongs to no project file.
+    if (ReadSourceCommand(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); })) m_savedBot.Remember(m_bot, {});
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/bot_record.h"
+
 namespace zelk {
 
 void SetSettingsDefaults(AppSettings& settings) {
@@ -18,6 +20,10 @@ void SetSettingsDefaults(AppSettings& settings) {
     settings.BuildFold = true;
     settings.UseBotFold = true;
     settings.BotFoldSet = 0;
+}
+
+int WeightEditBlock(const AppSettings& settings) {
+    return settings.TabSkill ? EditedBlockOfSkill(settings.CurrentWeightSkill) : 0;
 }
 
 }  // namespace zelk

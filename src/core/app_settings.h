@@ -31,4 +31,9 @@ struct AppSettings {
 // Sets every field to its default.
 void SetSettingsDefaults(AppSettings& settings);
 
+// The block the weight editors and the chat convos editor edit: the level of
+// CurrentWeightSkill when weights are per level (TabSkill), otherwise skill
+// 1's block, the only one the game's files are written from.
+int WeightEditBlock(const AppSettings& settings);
+
 }  // namespace zelk

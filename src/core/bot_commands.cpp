@@ -4,6 +4,7 @@
 
 #include "core/bot_defaults.h"
 #include "core/field_text.h"
+#include "platform/path_display.h"
 #include "core/project_file.h"
 #include "platform/file_lock.h"
 #include "platform/paths.h"
@@ -14,14 +15,16 @@ namespace {
 constexpr const char kDefaultBotFile[] = "defbot.ini";
 
 // The options both project-file dialogs share; the suggested name is the
-// cleaned bot name with ".zlk".
+// cleaned bot name with ".zlk", as a file name.
 FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& settings, const char* title) {
 
     FileDialogOptions options;
     options.title = title;
     options.filter = "Zelk Bot Files (*.zlk)|*.zlk||";
     options.defaultSuffix = "zlk";
-    options.suggestedName = CleanedBotName(bot) + ".zlk";
+    // A nameless bot would suggest the hidden file ".zlk".
+    const std::string name = CleanedBotName(bot);
+    options.suggestedName = RecordTextAsPath(name.empty() ? "bot" : name) + ".zlk";
     options.initialFolder = FieldText(settings.ZelkDir);
     options.askBeforeOverwrite = true;
     return options;
@@ -29,7 +32,7 @@ FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& setting
 
 }  // namespace
 
-bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter) {
+bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter, std::string* savedPath) {
     std::optional<std::string> path = prompter.SaveFileName(ProjectDialog(bot, settings, "Save Your Zelk Bot"));
     if (!path) return false;
     const FileLock lock(*path);  // a program changing the file finishes first
@@ -38,16 +41,19 @@ bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompt
         return false;
     }
     const ProjectFileResult result = WriteProjectFile(bot, *path);
-    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, *path));
-    return result == ProjectFileResult::Ok;
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(*path)));
+    if (result != ProjectFileResult::Ok) return false;
+    if (savedPath) *savedPath = *path;
+    return true;
 }
 
 bool LoadBot(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
-             const std::function<void()>& showLoadedBot) {
+             const std::function<void()>& showLoadedBot, std::string* loadedPath) {
     std::optional<std::string> path = prompter.OpenFileName(ProjectDialog(bot, settings, "Load Your Zelk Bot"));
     if (!path) return false;
     const ProjectFileResult result = ReadProjectFile(bot, *path);
     if (result == ProjectFileResult::Ok && showLoadedBot) showLoadedBot();
+    if (result == ProjectFileResult::Ok && loadedPath) *loadedPath = *path;
     prompter.Message(ProjectFileMessage(ProjectFileAction::Load, result, *path));
     return result == ProjectFileResult::Ok;
 }
@@ -74,9 +80,19 @@ bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& pr
     return result == ProjectFileResult::Ok;
 }
 
-void LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::string& cmdLineFile) {
+bool LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::string& cmdLineFile,
+                    Prompter* prompter) {
     const std::string path = cmdLineFile.empty() ? StartFolderFile(startFolder, kDefaultBotFile) : cmdLineFile;
-    if (ReadProjectFile(bot, path) != kProjectFileOk) SetBotDefaults(bot);
+    const ProjectFileResult result = ReadProjectFile(bot, path);
+    if (result == kProjectFileOk) return true;
+    if (!cmdLineFile.empty() && prompter) prompter->Message(StartupLoadMessage(result, prompter->PathText(path)));
+    SetBotDefaults(bot);
+    return false;
+}
+
+std::string StartupLoadMessage(ProjectFileResult result, const std::string& shownPath) {
+    return ProjectFileMessage(ProjectFileAction::Load, result, shownPath) + "\n" + shownPath +
+           "\nThe default bot is shown instead";
 }
 
 std::string StartFolderFile(const std::string& startFolder, const char* name) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "core/number_text.h"
 #include "editors/slider_control.h"
 #include "editors/slider_helpers.h"
 #include "qt/latin1.h"
@@ -32,16 +33,20 @@ std::int32_t& CSliderDlg::SkillVariable() {
 
 int CSliderDlg::ScaleOfRow(std::size_t row) const { return static_cast<int>(m_fields[row]->scale); }
 
-SkillBlock& CSliderDlg::BlockOfSkillVariable() {
-    return m_workingCopy.skills[EditedBlockOfSkill(SkillVariable())];
+bool CSliderDlg::LevelIsChosen() const { return m_layout.kind != LevelKind::Weight || m_settings.TabSkill; }
+
+int CSliderDlg::EditedBlock() const {
+    if (m_layout.kind == LevelKind::Weight) return WeightEditBlock(m_settings);
+    return EditedBlockOfSkill(m_settings.CurrentSkill);
 }
+
+SkillBlock& CSliderDlg::BlockOfSkillVariable() { return m_workingCopy.skills[EditedBlock()]; }
 
 void CSliderDlg::OnOpen() {
     m_workingCopy = m_bot;
-    bool weights = m_layout.kind == LevelKind::Weight;
-    m_applyToAll->setVisible(m_settings.ApplyAll && (!weights || m_settings.TabSkill));
-    m_levelList->setEnabled(!weights || m_settings.TabSkill);
-    m_nLevel = EditedBlockOfSkill(SkillVariable());
+    m_applyToAll->setVisible(m_settings.ApplyAll && LevelIsChosen());
+    m_levelList->setEnabled(LevelIsChosen());
+    m_nLevel = EditedBlock();
     FillExtras();
     LoadLevel();
     Show();
@@ -72,8 +77,24 @@ void CSliderDlg::Show() {
 
 void CSliderDlg::SaveTexts(SkillBlock& block) {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        m_fields[i]->ref(block) = TextToScaled(ToLatin1(m_texts[i]).c_str(), ScaleOfRow(i));
+        const std::string text(TrimBlanks(ToLatin1(m_texts[i])));
+        m_fields[i]->ref(block) = TextToScaled(text.c_str(), ScaleOfRow(i));
     }
+}
+
+bool CSliderDlg::RefuseNonNumber() {
+    for (std::size_t i = 0; i < m_edits.size(); ++i) {
+        QLineEdit& edit = *m_edits[i];
+        if (IsPlainNumber(TrimBlanks(ToLatin1(edit.text())))) continue;
+        QString label = QString::fromLatin1(m_layout.rows[i].label);
+        if (label.endsWith(QChar(':'))) label.chop(1);
+        m_prompter.Message(ToLatin1(label + QStringLiteral(": \"") + edit.text() +
+                                    QStringLiteral("\" is not a number")));
+        edit.setFocus(Qt::OtherFocusReason);
+        edit.selectAll();
+        return true;
+    }
+    return false;
 }
 
 void CSliderDlg::OnSliderReleased(std::size_t row) {
@@ -84,6 +105,10 @@ void CSliderDlg::OnSliderReleased(std::size_t row) {
 }
 
 void CSliderDlg::OnLevelSwitch() {
+    if (RefuseNonNumber()) {
+        m_levelList->setCurrentIndex(m_nLevel);  // the level shown stays
+        return;
+    }
     TakeIn();
     if (m_nLevel < 0) return;  // an emptied list names no level
     SaveTexts(BlockOfSkillVariable());
@@ -95,6 +120,7 @@ void CSliderDlg::OnLevelSwitch() {
 }
 
 void CSliderDlg::OnApplyToAll() {
+    if (RefuseNonNumber()) return;
     if (!m_prompter.AskYesNo("Apply these settings to all skill levels?", "Apply to all?")) {
         m_prompter.Message("Settings NOT applied to all");
         return;
@@ -106,6 +132,7 @@ void CSliderDlg::OnApplyToAll() {
 }
 
 void CSliderDlg::accept() {
+    if (RefuseNonNumber()) return;  // the dialog stays open
     TakeIn();
     SaveExtras();
     SaveTexts(BlockOfSkillVariable());
@@ -115,7 +142,7 @@ void CSliderDlg::accept() {
 
 void CSliderDlg::RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText) {
     bool confirmed = m_runner.Run(sub) == QDialog::Accepted;
-    SkillVariable() = SkillNumberOfBlock(m_nLevel);
+    if (LevelIsChosen()) SkillVariable() = SkillNumberOfBlock(m_nLevel);
     if (confirmed) {
         for (int level = 0; level < kSkillLevels; ++level) {
             SkillBlock& mine = m_workingCopy.skills[level];

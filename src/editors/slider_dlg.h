@@ -16,6 +16,8 @@
 //                   replaces the bot.
 //   Cancel          nothing reaches the bot; the skill variable keeps the
 //                   level last shown.
+// Level switch, Apply to All and OK store nothing while a box holds text
+// that is not a number: they name its row and hand the box back instead.
 // Typing into a box does not move its slider, and keyboard moves of a slider
 // do not change its box.
 #pragma once
@@ -94,7 +96,14 @@ private:
     void TakeIn();
     void Show();
     void LoadLevel();                 // sliders and texts from the level of the skill variable
-    void SaveTexts(SkillBlock& block);  // every text through TextToScaled into its field
+    void SaveTexts(SkillBlock& block);  // every text, trimmed, through TextToScaled into its field
+    // A box whose text is not a number: a message naming its row, the box
+    // focused with its text selected, and true, so that nothing is stored.
+    bool RefuseNonNumber();
+    // False for weights kept once for all levels (TabSkill clear): the list
+    // is disabled and skill 1's block is edited whatever the skill variable.
+    bool LevelIsChosen() const;
+    int EditedBlock() const;  // the block shown and stored
     SkillBlock& BlockOfSkillVariable();
     int ScaleOfRow(std::size_t row) const;  // the field holds value x scale
 

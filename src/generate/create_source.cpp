@@ -64,7 +64,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     // With BuildFold this drops "botfiles", so the message names the bot's folder.
     CutLastComponent(folder.data());
     folder.resize(std::strlen(folder.c_str()));
-    prompter.Message("Sourced created succesfully in\n" + folder);
+    prompter.Message("Sourced created succesfully in\n" + prompter.PathText(folder));
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");

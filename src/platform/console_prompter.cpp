@@ -9,6 +9,11 @@ bool ConsolePrompter::AskYesNo(const std::string& text, const std::string&) {
     return answerYes_;
 }
 
+SaveChangesAnswer ConsolePrompter::AskSaveChanges(const std::string& text, const std::string&) {
+    questions_.push_back(text);
+    return answerYes_ ? SaveChangesAnswer::Discard : SaveChangesAnswer::Cancel;
+}
+
 std::optional<std::string> ConsolePrompter::SaveFileName(const FileDialogOptions&) { return filePath_; }
 
 std::optional<std::string> ConsolePrompter::OpenFileName(const FileDialogOptions&) { return filePath_; }

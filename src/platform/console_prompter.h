@@ -21,9 +21,14 @@ public:
 
     void Message(const std::string& text, const std::string& caption = {}) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
+    // Yes to questions answers Discard (the tool never keeps unsaved work),
+    // otherwise Cancel.
+    SaveChangesAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
     std::string BrowseForFolder(const std::string& title) override;
+    // The console shows a path byte for byte.
+    std::string PathText(const std::string& path) const override { return path; }
 
     // The texts shown, in order.
     const std::vector<std::string>& Messages() const { return messages_; }

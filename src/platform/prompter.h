@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/path_display.h"
+
 namespace zelk {
 
 // The options of an open-file or save-file dialog.
@@ -20,6 +22,9 @@ struct FileDialogOptions {
     bool askBeforeOverwrite = false;
 };
 
+// The answers to the question asked before unsaved changes would be lost.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -31,12 +36,19 @@ public:
     // A question with Yes and No and the warning icon; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
 
+    // A question with Save, Discard and Cancel ("Save changes to tom.zlk?").
+    virtual SaveChangesAnswer AskSaveChanges(const std::string& text, const std::string& caption) = 0;
+
     // The full path the user chose, or nothing when cancelled.
     virtual std::optional<std::string> SaveFileName(const FileDialogOptions& options) = 0;
     virtual std::optional<std::string> OpenFileName(const FileDialogOptions& options) = 0;
 
     // The folder the user picked, or empty text when cancelled.
     virtual std::string BrowseForFolder(const std::string& title) = 0;
+
+    // A file-system path as a message shows it: as record text for a message
+    // box (PathForDisplay); the console prints the path's own bytes.
+    virtual std::string PathText(const std::string& path) const { return PathForDisplay(path); }
 };
 
 // The application's name: the caption of messages without one of their own.

@@ -5,8 +5,18 @@
 
 namespace zelk {
 
+QValidator::State Latin1Validator::validate(QString& input, int&) const {
+    for (QChar c : input) {
+        if (c.unicode() > 0xFF) return Invalid;
+    }
+    return Acceptable;
+}
+
+void TakeLatin1Only(QLineEdit& edit) { edit.setValidator(new Latin1Validator(&edit)); }
+
 void LimitToField(QLineEdit& edit, std::size_t size) {
     edit.setMaxLength(static_cast<int>(size > 0 ? size - 1 : 0));
+    TakeLatin1Only(edit);
 }
 
 PathFieldValidator::PathFieldValidator(std::size_t size, bool reserveSeparator, QObject* parent)

@@ -7,7 +7,16 @@
 
 namespace zelk {
 
-// A record text field of `size` bytes: at most size - 1 characters.
+// Record texts are Latin-1: a box for one takes no character beyond it, so
+// what it shows is what is stored.
+class Latin1Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+void TakeLatin1Only(QLineEdit& edit);
+
+// A record text field of `size` bytes: at most size - 1 characters, Latin-1 only.
 void LimitToField(QLineEdit& edit, std::size_t size);
 template <std::size_t N>
 void LimitToField(QLineEdit& edit, const char (&)[N]) {

@@ -1,6 +1,7 @@
 #include "qt/latin1.h"
 
 #include <QFile>
+#include <cstring>
 #include <algorithm>
 
 namespace zelk {
@@ -16,6 +17,7 @@ std::string ToLatin1(const QString& text) {
 }
 
 void CopyBytesToField(const std::string& bytes, char* field, std::size_t size) {
+    std::memset(field, 0, size);
     StoreFieldTextCut(field, size, bytes);
 }
 

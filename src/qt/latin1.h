@@ -28,7 +28,8 @@ inline QString FromLatin1(const std::string& text) {
 std::string ToLatin1(const QString& text);
 
 // Stores a text into a field of `size` bytes: at most size - 1 characters and
-// the terminator; the bytes after the terminator are left alone.
+// the terminator; the bytes after the terminator are cleared, so that text
+// the user deleted does not stay in the project file.
 void CopyToField(const QString& text, char* field, std::size_t size);
 template <std::size_t N>
 void CopyToField(const QString& text, char (&field)[N]) {
@@ -41,7 +42,8 @@ std::string FieldBytes(const char (&field)[N]) {
     return std::string(FieldText(field, N));
 }
 
-// Stores bytes as they are, cut to size - 1 and terminated.
+// Stores bytes as they are, cut to size - 1 and terminated; the rest of the
+// field is cleared.
 void CopyBytesToField(const std::string& bytes, char* field, std::size_t size);
 
 // File-system paths in the local 8-bit encoding.

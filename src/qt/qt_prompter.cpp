@@ -37,6 +37,15 @@ std::unique_ptr<QMessageBox> MakeQuestionBox(const std::string& text, const std:
     return box;
 }
 
+std::unique_ptr<QMessageBox> MakeSaveChangesBox(const std::string& text, const std::string& caption,
+                                                QWidget* owner) {
+    auto box = MakeBox(QMessageBox::Warning, text, caption,
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
 QString QtFileFilter(const std::string& filter) {
     QStringList parts = FromLatin1(filter).split(QChar('|'));
     QStringList lines;
@@ -77,6 +86,14 @@ void QtPrompter::Message(const std::string& text, const std::string& caption) {
 
 bool QtPrompter::AskYesNo(const std::string& text, const std::string& caption) {
     return MakeQuestionBox(text, caption, Owner())->exec() == QMessageBox::Yes;
+}
+
+SaveChangesAnswer QtPrompter::AskSaveChanges(const std::string& text, const std::string& caption) {
+    switch (MakeSaveChangesBox(text, caption, Owner())->exec()) {
+        case QMessageBox::Save: return SaveChangesAnswer::Save;
+        case QMessageBox::Discard: return SaveChangesAnswer::Discard;
+        default: return SaveChangesAnswer::Cancel;
+    }
 }
 
 std::optional<std::string> QtPrompter::RunFileDialog(const FileDialogOptions& options, bool save) {

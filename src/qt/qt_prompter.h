@@ -19,6 +19,7 @@ public:
 
     void Message(const std::string& text, const std::string& caption = {}) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
+    SaveChangesAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
     std::string BrowseForFolder(const std::string& title) override;
@@ -35,6 +36,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::
                                             QWidget* owner);
 std::unique_ptr<QMessageBox> MakeQuestionBox(const std::string& text, const std::string& caption,
                                              QWidget* owner);
+// Save, Discard and Cancel; Escape answers Cancel.
+std::unique_ptr<QMessageBox> MakeSaveChangesBox(const std::string& text, const std::string& caption,
+                                                QWidget* owner);
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogOptions& options, bool save, QWidget* owner);
 
 // "Zelk Bot Files (*.zlk)|*.zlk||" becomes "Zelk Bot Files (*.zlk)"; several

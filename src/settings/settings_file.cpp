@@ -8,6 +8,7 @@
 #include "core/field_text.h"
 #include "core/text.h"
 #include "platform/output_file.h"
+#include "platform/paths.h"
 #include "read/line_scanner.h"
 
 namespace zelk {
@@ -19,6 +20,10 @@ using FolderField = char (AppSettings::*)[kBaseDirSize];
 struct FolderSetting {
     const char* key;
     FolderField field;
+    // The generation appends file and folder names to the base folder
+    // directly: it ends in a separator, as the folder dialog and --base
+    // store it.
+    bool closingSeparator;
 };
 struct FlagSetting {
     const char* key;
@@ -27,8 +32,8 @@ struct FlagSetting {
 
 // The order of the file's lines.
 constexpr FolderSetting kFolders[] = {
-    {"BaseDir =", &AppSettings::BaseDir},
-    {"ZelkDir =", &AppSettings::ZelkDir},
+    {"BaseDir =", &AppSettings::BaseDir, true},
+    {"ZelkDir =", &AppSettings::ZelkDir, false},
 };
 constexpr FlagSetting kFlags[] = {
     {"TabSkill =", &AppSettings::TabSkill},   {"BothTabs =", &AppSettings::BothTabs},
@@ -62,7 +67,9 @@ SettingsFileResult ReadSettingsFile(AppSettings& settings, const std::string& pa
         std::optional<std::string> value = ReadValue(*file, folder.key);
         // A folder too long for its field keeps the old one: a cut path
         // would name another folder.
-        if (value) StoreFieldText(settings.*folder.field, *value);  // false: too long, left alone
+        if (!value) continue;
+        if (folder.closingSeparator && !value->empty() && value->back() != kPathSep) *value += kPathSep;
+        static_cast<void>(StoreFieldText(settings.*folder.field, *value));  // false: too long, left alone
     }
     for (const FlagSetting& flag : kFlags) {
         std::optional<std::string> value = ReadValue(*file, flag.key);

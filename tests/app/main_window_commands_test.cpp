@@ -95,6 +95,8 @@ TEST_F(MainWindowTest, MenuCommandsReachTheirCommands) {
     EXPECT_EQ(prompter.saveDialogs[0].title, "Save Your Zelk Bot");
     EXPECT_EQ(prompter.saveDialogs[0].suggestedName, "mrbot.zlk");
 
+    // The save was cancelled: the typed name is dropped twice.
+    prompter.saveChangesAnswers = {SaveChangesAnswer::Discard, SaveChangesAnswer::Discard};
     Trigger(Main::kCmdLoadBot);
     Trigger(Main::kCmdReadSource);
     ASSERT_EQ(prompter.openDialogs.size(), 2u);

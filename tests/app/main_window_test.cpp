@@ -60,11 +60,26 @@ TEST_F(MainWindowTest, CommandLineFileIsLoadedInsteadOfTheDefaultBot) {
     EXPECT_EQ(bot->skills[0].reactiontime, 222);
 }
 
-TEST_F(MainWindowTest, MissingCommandLineFileGivesTheDefaultBotNotTheDefaultBotFile) {
+// The user is told, so as not to take the default bot for the file.
+TEST_F(MainWindowTest, UnreadableCommandLineFileIsToldThenGivesTheDefaultBot) {
     Save(SavedBot("", "Female", 123), StartFolderFile(start.str(), "defbot.ini"));
-    Start(start.file("missing.zlk"));
-    EXPECT_STREQ(bot->gender, "Male");
-    EXPECT_EQ(bot->skills[0].reactiontime, 300);
+    test::WriteFileBytes(start.file("short.zlk"), std::string(100, 'x'));
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {{"missing.zlk", "File not loaded, error opening file"},
+                 {"short.zlk", "File not loaded, error reading file"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        prompter.messages.clear();
+        Start(start.file(c.file));
+        EXPECT_EQ(prompter.MessageTexts(),
+                  std::vector<std::string>{std::string(c.message) + "\n" + start.file(c.file) +
+                                           "\nThe default bot is shown instead"});
+        EXPECT_STREQ(bot->gender, "Male");
+        EXPECT_EQ(bot->skills[0].reactiontime, 300);
+        EXPECT_EQ(window->windowTitle(), "untitled - Zelk");
+    }
 }
 
 TEST_F(MainWindowTest, GenderTextsThatMatchNoneLeaveTheSelectionAlone) {
@@ -81,6 +96,7 @@ TEST_F(MainWindowTest, GenderTextsThatMatchNoneLeaveTheSelectionAlone) {
         EXPECT_STREQ(bot->gender, "Female");
         Save(SavedBot("Other", gender, 300), start.file("other.zlk"));
         prompter.fileAnswers.push_back(start.file("other.zlk"));
+        prompter.saveChangesAnswers = {SaveChangesAnswer::Discard};  // the picked gender
         Trigger(Main::kCmdLoadBot);
         EXPECT_EQ(Control<QLineEdit>(Main::kIdName)->text(), "Other");
         EXPECT_EQ(list->currentIndex(), 1);
@@ -94,6 +110,7 @@ TEST_F(MainWindowTest, LoadBotOfAShortFileLeavesTheWindowAndTheBotUnchanged) {
     auto before = std::make_unique<BotRecord>(*bot);
     WriteFileBytes(start.file("short.zlk"), std::string(1000, 'x'));
     prompter.fileAnswers.push_back(start.file("short.zlk"));
+    prompter.saveChangesAnswers = {SaveChangesAnswer::Discard};
     Trigger(Main::kCmdLoadBot);
     EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{"File not loaded, error reading file"});
     EXPECT_EQ(std::memcmp(before.get(), bot.get(), sizeof(BotRecord)), 0);
@@ -220,7 +237,7 @@ TEST_F(ExitTest, CloseBoxIsExit) {
     EXPECT_EQ(prompter.questions.size(), 2u);
 }
 
-TEST_F(ExitTest, SettingsThatCannotBeWrittenAreNotReported) {
+TEST_F(ExitTest, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) {
     namespace fs = std::filesystem;
     for (const bool fullDevice : {true, false}) {
         SCOPED_TRACE(fullDevice ? "a link to a full device" : "a folder in the file's place");
@@ -237,7 +254,7 @@ TEST_F(ExitTest, SettingsThatCannotBeWrittenAreNotReported) {
         Trigger(Main::kCmdExit);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(window->result(), QDialog::Accepted);
-        EXPECT_TRUE(prompter.messages.empty());
+        EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{"Settings not saved, error writing file"});
         EXPECT_TRUE(fullDevice ? fs::is_symlink(SettingsFile()) : fs::is_empty(SettingsFile()));
     }
 }

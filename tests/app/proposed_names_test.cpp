@@ -61,5 +61,14 @@ TEST(CommandLineTest, FirstParameterThatIsNoSwitch) {
 #endif
 }
 
+TEST(CommandLineTest, TheDesktopSwitchIsNoFileAndTellsADesktopStart) {
+    using Params = std::vector<std::string>;
+    EXPECT_EQ(CommandLineFile(Params{kDesktopSwitch, "/home/me/bot.zlk"}), "/home/me/bot.zlk");
+    EXPECT_TRUE(StartedFromDesktop(Params{kDesktopSwitch}));
+    EXPECT_TRUE(StartedFromDesktop(Params{"/home/me/bot.zlk", kDesktopSwitch}));
+    EXPECT_FALSE(StartedFromDesktop(Params{"bot.zlk"}));
+    EXPECT_FALSE(StartedFromDesktop(Params{}));
+}
+
 }  // namespace
 }  // namespace zelk

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <cstring>
 
 #include "platform/paths.h"
@@ -25,8 +28,9 @@ TEST(Latin1Test, RecordTextsKeepOneByteACharacter) {
     // Characters beyond Latin-1 become one '?' each, so the width holds.
     CopyToField(QString::fromUtf8("\xe2\x82\xac" "5"), field);
     EXPECT_EQ(std::string(field), "?5");
-    // Bytes after the terminator are left as they were.
-    EXPECT_EQ(field[4], 's');
+    // Bytes after the terminator are cleared: deleted text does not linger
+    // in the record.
+    EXPECT_EQ(std::string(field, sizeof field), std::string("?5\0\0\0\0", 6));
 }
 
 TEST(Latin1Test, UnterminatedFieldIsReadOnlyToItsWidth) {
@@ -53,6 +57,28 @@ TEST(FieldLimitsTest, RecordBoxTakesTheFieldWidthLessOne) {
     LimitToField(edit, name);
     edit.insert(QString(30, QChar('a')));
     EXPECT_EQ(edit.text().size(), 19);
+}
+
+// What the box shows is what the record stores: no character beyond Latin-1
+// gets in, by typing or by pasting.
+TEST(FieldLimitsTest, RecordBoxTakesLatin1Only) {
+    QLineEdit edit;
+    char name[20];
+    LimitToField(edit, name);
+    // Typed one character at a time (QTest's key clicks know ASCII only).
+    for (QChar c : QString::fromUtf8("\xce\xa9mega")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&edit, &press);
+    }
+    EXPECT_EQ(edit.text(), "mega");
+    edit.insert(QString::fromUtf8("\xe2\x82\xac" "5"));  // refused whole
+    edit.insert(QString::fromUtf8(" caf\xc3\xa9"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("mega caf\xc3\xa9"));
+
+    QLineEdit response;
+    TakeLatin1Only(response);
+    response.insert(QString::fromUtf8("\xce\xa9"));
+    EXPECT_EQ(response.text(), "");
 }
 
 TEST(FieldLimitsTest, BaseFolderKeepsRoomForItsSeparator) {
@@ -108,6 +134,15 @@ TEST(QtPrompterTest, QuestionsHaveYesNoAndTheWarningIcon) {
     EXPECT_EQ(box->windowTitle(), "Done?");
     EXPECT_EQ(box->icon(), QMessageBox::Warning);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST(QtPrompterTest, SaveChangesHasSaveDiscardAndCancel) {
+    auto box = MakeSaveChangesBox("Save changes to tom.zlk?", "", nullptr);
+    EXPECT_EQ(box->windowTitle(), "zelk");
+    EXPECT_EQ(box->text(), "Save changes to tom.zlk?");
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
 }
 
 TEST(QtPrompterTest, FileDialogsTakeEveryOption) {

@@ -158,6 +158,22 @@ TEST_F(ChatConvosDlgTest, DeathLavaAtHardcoreChangesOnlyBlockOneAndOnlyAfterOk) 
     EXPECT_TRUE(SameRecord(*bot, *original));
 }
 
+TEST_F(ChatConvosDlgTest, WithoutTabSkillSkillOneIsEditedWhateverTheWeightSkill) {
+    settings.TabSkill = false;
+    settings.BothTabs = true;
+    settings.CurrentWeightSkill = 5;
+    Run(
+        [&](QDialog& d) {
+            EXPECT_EQ(FindControl<QComboBox>(dialog, kIdLevelList)->currentIndex(), 0);
+            PressSituation(kDeathLava);
+            PressOk(d);
+        },
+        {TypeAndOk("one set of files")});
+    std::strcpy(original->skills[0].chat.chat_lines[kDeathLava][0], "one set of files");
+    EXPECT_TRUE(SameRecord(*bot, *original));
+    EXPECT_EQ(settings.CurrentWeightSkill, 5);
+}
+
 TEST_F(ChatConvosDlgTest, ResponseOfHundredCharactersIsStoredAsItsFirst79) {
     const QString typed = QString(60, QChar('a')) + QString(40, QChar('b'));
     Run([&](QDialog& d) { PressSituation(0); PressOk(d); }, {TypeAndOk(typed)});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "core/app_settings.h"
@@ -73,10 +74,20 @@ TEST_F(BotCommands, SaveBotCancelledOrFailing) {
     EXPECT_TRUE(fs::is_symlink(dir.file("full.zlk")));
 }
 
-TEST_F(BotCommands, SaveBotSuggestsTheCleanedNameOfAnEmptyBot) {
-    bot->name[0] = '\0';
-    SaveBot(*bot, settings, prompter);
-    EXPECT_EQ(prompter.saveDialogs.at(0).suggestedName, ".zlk");
+// The suggestion is a file name: in the file system's encoding, and never
+// the hidden ".zlk".
+TEST_F(BotCommands, SaveBotSuggestsTheCleanedNameAsAFileNameAndBotForANamelessBot) {
+    struct Case {
+        const char* name;
+        const char* suggested;
+    } cases[] = {{"", "bot.zlk"}, {"Zo\xeb", "zo\xc3\xab.zlk"}, {"Mr. Bot", "mrbot.zlk"}};
+    for (const Case& c : cases) {
+        prompter.saveDialogs.clear();
+        std::memset(bot->name, 0, sizeof bot->name);
+        std::strcpy(bot->name, c.name);
+        SaveBot(*bot, settings, prompter);
+        EXPECT_EQ(prompter.saveDialogs.at(0).suggestedName, c.suggested) << c.name;
+    }
 }
 
 TEST_F(BotCommands, LoadBotReplacesTheBotThenSaysSo) {

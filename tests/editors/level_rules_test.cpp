@@ -2,6 +2,8 @@
 // offers Apply to All.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "all_dialogs.h"
 #include "editor_fixture.h"
 #include "editors/weapon_weights_dlg.h"
@@ -31,14 +33,49 @@ TEST_P(LevelRulesTest, ListAndApplyToAllFollowTabSkillAndApplyAll) {
                 EXPECT_EQ(!apply->isHidden(), offered) << "TabSkill " << tabSkill << " ApplyAll " << applyAll;
                 auto& list = Control<QComboBox>(d, kIdLevelList);
                 EXPECT_EQ(list.isEnabled(), listWorks) << "TabSkill " << tabSkill;
-                EXPECT_EQ(list.currentIndex(), maker.weightLevels ? 1 : 2);
+                // Weights kept once for all levels are skill 1's.
+                EXPECT_EQ(list.currentIndex(), maker.weightLevels ? (tabSkill ? 1 : 0) : 2);
             });
             runner.Run(*dialog);
         }
     }
 }
 
+// With one set of weight files the game reads skill 1's weights only: that is
+// the level edited, whatever level the hidden weight tabs last chose.
+class WeightLevelTest : public LevelRulesTest {};
+
+std::vector<DialogMaker> WeightDialogs() {
+    std::vector<DialogMaker> weights;
+    for (const DialogMaker& maker : AllSliderDialogs()) {
+        if (maker.weightLevels) weights.push_back(maker);
+    }
+    return weights;
+}
+
+TEST_P(WeightLevelTest, WithoutTabSkillWeightsEditSkillOneWhateverTheWeightSkill) {
+    const DialogMaker& maker = GetParam();
+    settings.TabSkill = false;
+    settings.BothTabs = true;
+    settings.CurrentWeightSkill = 5;
+    auto dialog = maker.make(bot, settings, runner, prompter);
+    const SliderBinding& row = dialog->Rows()[0];
+    const SkillIntField& field = Field(row.field);
+    const std::int32_t nightmare = FieldValue(bot.skills[2], field);
+    runner.scripts.push_back([&](QDialog& d) {
+        EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 0);
+        Type(*dialog, field.name, "333");
+        PressOk(d);
+    });
+    EXPECT_EQ(runner.Run(*dialog), QDialog::Accepted);
+    EXPECT_EQ(FieldValue(bot.skills[0], field), 333 * ScaleOf(row));
+    EXPECT_EQ(FieldValue(bot.skills[2], field), nightmare);
+    EXPECT_EQ(settings.CurrentWeightSkill, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllDialogs, LevelRulesTest, testing::ValuesIn(AllSliderDialogs()),
+                         [](const testing::TestParamInfo<DialogMaker>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(WeightDialogs, WeightLevelTest, testing::ValuesIn(WeightDialogs()),
                          [](const testing::TestParamInfo<DialogMaker>& info) { return info.param.name; });
 
 TEST_F(EditorTest, WeightsWithoutTabSkillAreSkillOnesWhateverTheCharacteristicLevel) {

@@ -51,21 +51,74 @@ TEST_F(EditorTest, OpensStoredValuesUnsnappedAndOutOfRangeOnesClamped) {
     EXPECT_EQ(bot.skills[0].aim_accuracy, 575);
 }
 
-TEST_F(EditorTest, OkStoresTheTypedTextsUnvalidated) {
+TEST_F(EditorTest, OkStoresTypedNumbersByTheScaledRuleWithoutBlanksAround) {
     CSkillDlg dialog(bot, settings, runner, prompter);
     runner.scripts.push_back([&](QDialog& d) {
         Type(dialog, "attack_skill", "2.5");
         Type(dialog, "reactiontime", "2.30");
         Type(dialog, "view_maxchange", "-7");
-        Type(dialog, "firethrottle", "abc");
+        Type(dialog, "firethrottle", " .5\t");
+        Type(dialog, "aim_skill", ".5555");
         PressOk(d);
     });
-    runner.Run(dialog);
+    EXPECT_EQ(runner.Run(dialog), QDialog::Accepted);
+    EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(bot.skills[0].attack_skill, 2500);
     EXPECT_EQ(bot.skills[0].reactiontime, 230);
     EXPECT_EQ(bot.skills[0].view_maxchange, -7);
-    EXPECT_EQ(bot.skills[0].firethrottle, 5451000);
+    EXPECT_EQ(bot.skills[0].firethrottle, 500);
+    EXPECT_EQ(bot.skills[0].aim_skill, 555);
 }
+
+// Text that is not a number is never stored: whichever procedure would store
+// it tells which box holds it and hands that box back to the user.
+enum class StoringMove { Ok, LevelSwitch, ApplyToAll };
+
+struct NonNumberCase {
+    StoringMove move;
+    const char* text;
+};
+
+class NonNumberTest : public EditorTest, public testing::WithParamInterface<NonNumberCase> {};
+
+TEST_P(NonNumberTest, IsRefusedWithTheBoxFocusedAndNothingStored) {
+    const NonNumberCase& c = GetParam();
+    settings.ApplyAll = true;
+    const BotRecord before = bot;
+    CSkillDlg dialog(bot, settings, runner, prompter);
+    prompter.yesNoAnswers = {true};
+    runner.scripts.push_back([&](QDialog& d) {
+        Type(dialog, "attack_skill", "0.6");
+        Type(dialog, "aim_accuracy", c.text);
+        switch (c.move) {
+            case StoringMove::Ok: PressOk(d); break;
+            case StoringMove::LevelSwitch: PickLevel(d, 2); break;
+            case StoringMove::ApplyToAll: Click(d, CSkillDlg::kIdApplyToAll); break;
+        }
+        ASSERT_EQ(prompter.messages.size(), 1u);
+        EXPECT_EQ(prompter.messages[0].text, "Aim Accuracy: \"" + std::string(c.text) + "\" is not a number");
+        EXPECT_TRUE(prompter.questions.empty()) << "nothing is asked before the text is a number";
+        EXPECT_EQ(d.result(), QDialog::Rejected) << "the dialog stays open";
+        EXPECT_EQ(d.focusWidget(), &Edit(dialog, "aim_accuracy"));
+        EXPECT_EQ(Edit(dialog, "aim_accuracy").selectedText(), QString::fromLatin1(c.text));
+        EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 0);
+        EXPECT_EQ(settings.CurrentSkill, 1);
+        EXPECT_TRUE(SameRecord(dialog.WorkingCopy(), before));
+        // Corrected, the same move stores the texts.
+        Type(dialog, "aim_accuracy", ".25");
+        PressOk(d);
+    });
+    EXPECT_EQ(runner.Run(dialog), QDialog::Accepted);
+    EXPECT_EQ(bot.skills[0].attack_skill, 600);
+    EXPECT_EQ(bot.skills[0].aim_accuracy, 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, NonNumberTest,
+    testing::Values(NonNumberCase{StoringMove::Ok, "0,6"}, NonNumberCase{StoringMove::Ok, "abc"},
+                    NonNumberCase{StoringMove::Ok, ""}, NonNumberCase{StoringMove::Ok, "1 000"},
+                    NonNumberCase{StoringMove::LevelSwitch, "0,6"}, NonNumberCase{StoringMove::LevelSwitch, "-"},
+                    NonNumberCase{StoringMove::ApplyToAll, "abc"}, NonNumberCase{StoringMove::ApplyToAll, "."}));
 
 TEST_F(EditorTest, SwitchingLevelsSavesTheTypedTextsIntoTheLevelShownUntilThen) {
     settings.CurrentSkill = 4;

@@ -6,6 +6,7 @@
 
 #include "generate/create_source.h"
 #include "generate/generate_support.h"
+#include "platform/console_prompter.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -84,6 +85,22 @@ TEST_F(GenerationTest, FolderSettingsDecideWhereTheFilesGo) {
         ASSERT_EQ(prompter.messages.size(), 2u);
         EXPECT_EQ(prompter.messages[0].text, "Sourced created succesfully in\n" + temp.str() + "/" + c.shownFolder);
     }
+}
+
+// A message box shows record text: the folder's UTF-8 name is decoded, while
+// the console prints its bytes as they are.
+TEST_F(GenerationTest, TheFolderIsShownReadably) {
+    TempDir temp;
+    auto bot = TesterBot();
+    AppSettings settings = SettingsWithBase(temp.file("b\xc3\xb6ts"));
+    settings.UseBotFold = false;
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(CreateSource(*bot, settings, prompter));
+    EXPECT_EQ(prompter.messages.at(0).text, "Sourced created succesfully in\n" + temp.str() + "/b\xf6ts/");
+
+    ConsolePrompter console;
+    ASSERT_TRUE(CreateSource(*bot, settings, console));
+    EXPECT_EQ(console.Messages().at(0), "Sourced created succesfully in\n" + temp.str() + "/b\xc3\xb6ts/");
 }
 
 TEST_F(GenerationTest, ModelMessageNamesTheModel) {

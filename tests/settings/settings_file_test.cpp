@@ -68,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         // 80 characters do not fit the folder's field: the old one stays;
         // 79 do.
         ReadCase{"long_folder.ini",
-                 {"/old/base/", "/" + std::string(78, 'z'), false, false, false, true, false, true, true}}),
+                 {"/old/base/", "/" + std::string(78, 'z'), false, false, false, true, false, true, true}},
+        // The base folder gets the separator it ends in when the dialog or
+        // --base stores it ...
+        ReadCase{"base_without_separator.ini",
+                 {"/x/game/", "/old/zelk", false, false, false, true, false, true, true}},
+        // ... unless it no longer fits: then the old one stays.
+        ReadCase{"base_filling_its_field.ini",
+                 {"/old/base/", "/old/zelk", false, false, false, true, false, true, true}}),
     [](const auto& info) {
         std::string name = info.param.fixture;
         return name.substr(0, name.find('.'));

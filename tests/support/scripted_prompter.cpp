@@ -14,6 +14,14 @@ bool ScriptedPrompter::AskYesNo(const std::string& text, const std::string& capt
     return answer;
 }
 
+SaveChangesAnswer ScriptedPrompter::AskSaveChanges(const std::string& text, const std::string& caption) {
+    saveChangesQuestions.push_back({text, caption});
+    if (saveChangesAnswers.empty()) return SaveChangesAnswer::Cancel;
+    SaveChangesAnswer answer = saveChangesAnswers.front();
+    saveChangesAnswers.pop_front();
+    return answer;
+}
+
 std::optional<std::string> ScriptedPrompter::SaveFileName(const FileDialogOptions& options) {
     saveDialogs.push_back(options);
     if (fileAnswers.empty()) return std::nullopt;

@@ -19,6 +19,7 @@ public:
 
     void Message(const std::string& text, const std::string& caption = {}) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
+    SaveChangesAnswer AskSaveChanges(const std::string& text, const std::string& caption) override;
     std::optional<std::string> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::string> OpenFileName(const FileDialogOptions& options) override;
     std::string BrowseForFolder(const std::string& title) override;
@@ -27,10 +28,12 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::string> folderAnswers;
+    std::deque<SaveChangesAnswer> saveChangesAnswers;  // empty: Cancel
 
     // What was shown, in order.
     std::vector<Shown> messages;
     std::vector<Shown> questions;
+    std::vector<Shown> saveChangesQuestions;
     std::vector<FileDialogOptions> saveDialogs;
     std::vector<FileDialogOptions> openDialogs;
     std::vector<std::string> folderTitles;

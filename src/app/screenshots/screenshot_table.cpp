@@ -70,6 +70,8 @@ const Row kWindows[] = {
          return MakeQuestionBox("Are you sure you want to clear this bot and start a new one?", "Start a new Bot?",
                                 nullptr);
      }},
+    {"save_changes_box",
+     [](Context&) -> std::unique_ptr<QWidget> { return MakeSaveChangesBox("Save changes to mrnobody.zlk?", "", nullptr); }},
 };
 
 }  // namespace

@@ -19,6 +19,9 @@ class SilentPrompter : public zelk::Prompter {
 public:
     void Message(const std::string&, const std::string&) override {}
     bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    zelk::SaveChangesAnswer AskSaveChanges(const std::string&, const std::string&) override {
+        return zelk::SaveChangesAnswer::Cancel;
+    }
     std::optional<std::string> SaveFileName(const zelk::FileDialogOptions&) override { return std::nullopt; }
     std::optional<std::string> OpenFileName(const zelk::FileDialogOptions&) override { return std::nullopt; }
     std::string BrowseForFolder(const std::string&) override { return {}; }

@@ -110,7 +110,7 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
 void CChatConvosDlg::OnOpen() {
     m_workingCopy = m_bot;
     m_applyToAll->setVisible(m_settings.TabSkill && m_settings.ApplyAll);
-    m_nSkill = EditedBlockOfSkill(m_settings.CurrentWeightSkill);
+    m_nSkill = WeightEditBlock(m_settings);
     m_skillList->setEnabled(m_settings.TabSkill);
     ShowMembers();
 }
@@ -125,7 +125,7 @@ void CChatConvosDlg::OnSkillPicked(int index) {
 }
 
 SkillBlock& CChatConvosDlg::BlockOfWeightSkill() {
-    return m_workingCopy.skills[EditedBlockOfSkill(m_settings.CurrentWeightSkill)];
+    return m_workingCopy.skills[WeightEditBlock(m_settings)];
 }
 
 void CChatConvosDlg::EditChatResponses(std::string_view displayName, ChatLines& lines) {

@@ -13,6 +13,7 @@
 #include "editors/chat/chat_placeholders.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
+#include "qt/field_limits.h"
 #include "qt/keyboard_order.h"
 #include "qt/latin1.h"
 
@@ -43,6 +44,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
         auto* box = WithId(new QLineEdit(this), kIdResponseBoxes[response]);
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * kBoxWidthInCharacters);
         box->installEventFilter(this);
+        TakeLatin1Only(*box);
         label->setBuddy(box);
         m_responseBoxes[response] = box;
         grid->addWidget(label, response + 1, 0);
