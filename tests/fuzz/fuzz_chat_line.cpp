@@ -17,7 +17,7 @@
 
 #include "fuzz_support.h"
 #include "generate/chat_conversion.h"
-#include "read/source_values.h"
+#include "read/chat_file_reader.h"
 
 namespace {
 
@@ -88,11 +88,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(converted.empty());
     } else {
         FUZZ_REQUIRE(HasGameShape(converted));
+        // The chat file's line, as the reader takes it apart again.
+        const std::string file =
+            "chat \"c\"\n{\n\ttype \"game_enter\"\n\t{\n\t\t" + std::string(converted) + ";\n\t}\n}\n";
+        const zelk::ChatFileRead read = zelk::ReadChatFile(file, "c");
+        const auto& lines = read.lines[0];
+        FUZZ_REQUIRE(lines.size() <= 1);
         if (!HoldsPlaceholder(typed)) {
-            // The chat file's line, as the reader takes it apart again.
-            const std::string readBack = zelk::ChatLineText("\t\t" + std::string(converted) + ";");
+            const std::string readBack = lines.empty() ? std::string() : lines.front();
             FUZZ_REQUIRE(typed.compare(0, readBack.size(), readBack) == 0);
-            if (EscapedLength(typed) <= static_cast<std::size_t>(kChatLineSize) - 3) FUZZ_REQUIRE(readBack == typed);
+            if (EscapedLength(typed) <= static_cast<std::size_t>(kChatLineSize) - 3 && typed.find('\n') == std::string::npos) {
+                FUZZ_REQUIRE(readBack == typed);
+            }
+        }
+        // A line read back converts to the line that was read.
+        if (!lines.empty()) {
+            Slot again{};
+            std::memcpy(again.line, lines.front().data(), lines.front().size());
+            zelk::ConvertChatLine(again.line);
+            FUZZ_REQUIRE(std::string_view(again.line) == converted);
         }
     }
     return 0;
