@@ -43,9 +43,13 @@ std::string Shown(std::string_view value) {
     return "\"" + std::string(value.substr(0, kShown)) + "...\"";
 }
 
+// The first names of a list, and how many more there are, so that one line
+// of the report stays readable.
 std::string Joined(const std::vector<std::string>& names) {
+    constexpr std::size_t kNamesShown = 8;
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > kNamesShown) text += " and " + std::to_string(names.size() - kNamesShown) + " more";
     return text;
 }
 

@@ -278,6 +278,54 @@ TEST(ReadBotSourceTest, PicksOneOfSeveralEntriesByName) {
     EXPECT_STREQ(bot->funname, "Bobby the Bot");
 }
 
+// A bot written by hand in the game's own layout: shared headers, weights
+// by macro, shared phrases and random strings in its chat, several bots in
+// one entry file.
+TEST(ReadBotSourceTest, HandWrittenBotIsReadAsFarAsABotCanHoldIt) {
+    GameFolder game("handwritten");
+    const std::string entries = game.Path("scripts/bots.txt");
+    auto bot = test::SentinelBot();
+    EXPECT_EQ(ReadBotSourceReport(*bot, entries).entryNames, (std::vector<std::string>{"Grunt", "Pip"}));
+    const SourceRead outcome = ReadBotSourceReport(*bot, entries, "Grunt");
+    ASSERT_EQ(outcome.code, kSourceRead);
+
+    EXPECT_STREQ(bot->name, "Grunt");
+    EXPECT_STREQ(bot->funname, "Grunt the Grim");
+    EXPECT_STREQ(bot->skin, "blue");
+    EXPECT_STREQ(bot->gender, "male");
+    EXPECT_STREQ(bot->main_file, "grunt_c.c");
+    const SkillBlock& level = bot->skills[0];
+    EXPECT_EQ(level.attack_skill, 200);
+    EXPECT_EQ(level.aim_accuracy, 300);  // the comment behind it is no value
+    EXPECT_EQ(level.reactiontime, 240);
+    EXPECT_EQ(level.view_maxchange, 90);
+    EXPECT_EQ(level.easy_fragger, 1000);
+    EXPECT_EQ(bot->skills[2].attack_skill, 1000);
+    EXPECT_EQ(level.items.fs_health, 2);
+    EXPECT_EQ(level.items.iw_shotgun, 120);
+    EXPECT_EQ(level.items.gww_shotgun, 60);
+    EXPECT_EQ(level.items.pw_quad, 500);
+    EXPECT_EQ(level.weapons.ww_rocketlauncher, 300);
+    EXPECT_STREQ(level.chat.chat_name, "grunt");
+
+    EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 0), "Grunt is here. Visit http://grunt.example {really}");
+    EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 1), "Hey #RANDOM_PLAYER#, this is #LEVEL_NAME#.");
+    EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 2), "");
+    EXPECT_EQ(ChatLine(*bot, 0, "game_exit", 0), "Later, #BOT_NAME#.");
+    EXPECT_EQ(ChatLine(*bot, 0, "death_rail", 0), "Nice #WEAPON_NAME#, #KILLER_NAME#!");
+    EXPECT_EQ(bot->skills[0].chat.chat_lines[23][0], std::string("Ha, #VICTIM_NAME#!"));
+    EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 9), "ten");
+
+    for (const char* listed :
+         {"W_RAILGUN", "GWW_RAILGUN", "Game Enter, response 1: the shared phrase or random string HELLO2",
+          "Death Rail, response 1: the shared phrase or random string insultword", "Random Misc, response 11",
+          "situations missing", "Level Start", "skill 4 of the characteristic file: missing"}) {
+        EXPECT_TRUE(Mentions(outcome.leftOut, listed)) << listed << testing::PrintToString(outcome.leftOut);
+    }
+    // Nothing the bot holds is listed.
+    EXPECT_FALSE(Mentions(outcome.leftOut, "W_SHOTGUN,")) << testing::PrintToString(outcome.leftOut);
+}
+
 TEST(ReadBotSourceTest, BadInputGivesACode) {
     GameFolder game("tester");
     auto bot = test::SentinelBot();
