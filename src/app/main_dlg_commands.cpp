@@ -1,5 +1,6 @@
 // The main window's menu commands and buttons.
 #include "app/about_dlg.h"
+#include "app/bot_choice_dlg.h"
 #include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
 #include "app/general_settings_dlg.h"
@@ -40,7 +41,8 @@ void CMainDlg::OnNewBot() {
 void CMainDlg::OnCreateSource() { CreateSource(m_bot, m_settings, m_prompter); }
 
 void CMainDlg::OnReadSource() {
-    ReadSourceCommand(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); });
+    ReadSourceCommand(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); },
+                      [this](const std::vector<std::string>& names) { return ChooseBotEntry(m_runner, names, this); });
 }
 
 void CMainDlg::OnModelDir() {
