@@ -85,7 +85,11 @@ std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
         // The bot entry file writes the skin behind the model and a slash.
         std::string_view value = *model;
         std::size_t slash = value.find('/');
-        reading.StoreText(bot.model, kModelSize, value.substr(0, slash), "the model");
+        // Without a model the bot entry file names the cleaned bot name,
+        // which the model field then leaves empty, as it was.
+        std::string_view modelName = value.substr(0, slash);
+        if (modelName == CleanedBotName(bot)) modelName = {};
+        reading.StoreText(bot.model, kModelSize, modelName, "the model");
         if (slash != std::string_view::npos) reading.StoreText(bot.skin, kSkinSize, value.substr(slash + 1), "the skin");
     }
     return entry.Value("aifile").value_or(std::string());
@@ -293,7 +297,7 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
         result.refused = "the .bot file names the characteristic file " + Shown(aifile);
         return result;
     }
-    StoreMainFile(*bot, aifile, reading);
+    if (!aifile.empty()) StoreMainFile(*bot, aifile, reading);
 
     const std::string botfiles = BotfilesFolder(botPath);
     const std::string mainName = aifile.empty() ? "bots/" + std::string(FieldText(bot->main_file)) : aifile;

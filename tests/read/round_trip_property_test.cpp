@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -93,14 +94,16 @@ public:
         switch (Between(0, 3)) {
             case 0:  // the full width, no placeholder
                 return ChatText(kChatLineSize - 1);
-            case 1: {  // placeholders among short text, so that the converted line fits
+            case 1: {  // placeholders among text, up to the full width
                 auto names = Placeholders(type);
                 std::string line;
                 for (int piece = Between(1, 3); piece > 0; --piece) {
                     line += ChatText(Between(0, 8));
                     line += names[static_cast<std::size_t>(Between(0, static_cast<int>(names.size()) - 1))];
                 }
-                return line + ChatText(Between(0, 6));
+                line += ChatText(Between(0, 1) ? Between(0, 6) : kChatLineSize);
+                line.resize(std::min(line.size(), static_cast<std::size_t>(kChatLineSize - 1)));
+                return line;
             }
             default:
                 return ChatText(Between(1, 40));
@@ -125,7 +128,11 @@ public:
                 field.ref(level) = Between(0, top);
             }
             Put(level.chat.chat_name, Word(Between(1, 12), "chatnme"));
-            if (perSkill && Between(0, 2) == 0) Put(level.items.item_file, "bots/own" + Word(3, "xyz") + "_i.c");
+            // A name of the level's own (two levels naming one file write it
+            // twice, and the file keeps the last level's weights only).
+            if (perSkill && Between(0, 2) == 0) {
+                Put(level.items.item_file, "bots/own" + std::to_string(block) + Word(3, "xyz") + "_i.c");
+            }
             for (const ChatType& type : ChatTypes()) {
                 for (int r = 0; r < kChatResponses; ++r) {
                     if (Between(0, 2) != 0) Put(level.chat.chat_lines[type.number][r], ChatLine(type));
@@ -196,6 +203,33 @@ TEST_P(RoundTripPropertyTest, GenerateReadGenerateWritesTheSameFiles) {
             EXPECT_EQ(found->second, bytes) << path;
         }
     }
+}
+
+// A line typed with a placeholder its situation does not offer reads back
+// with the one it offers for the same variable; when that name is longer and
+// the line no longer fits its 79 characters, it is listed, never cut.
+TEST(RoundTripLimitsTest, ARestoredLineTooLongIsListed) {
+    FixedSourceDate date;
+    auto bot = std::make_unique<BotRecord>();
+    SetBotDefaults(*bot);
+    StoreFieldText(bot->name, "Limits");
+    StoreFieldText(bot->main_file, "limits_c.c");
+    const ChatType* killRail = FindChatTypeByIdentifier("kill_rail");
+    ASSERT_NE(killRail, nullptr);
+    const std::string typed = "#BOT_NAME#" + std::string(kChatLineSize - 1 - 10, 'x');  // the victim is #VICTIM_NAME#
+    StoreFieldText(bot->skills[0].chat.chat_lines[killRail->number][0], typed);
+    StoreFieldText(bot->skills[0].chat.chat_lines[killRail->number][1], "#BOT_NAME# again");
+    test::TempDir base;
+    std::string botFile;
+    Generate(*bot, false, base, botFile);
+
+    auto read = std::make_unique<BotRecord>();
+    const SourceRead outcome = ReadBotSourceReport(*read, botFile);
+    ASSERT_EQ(outcome.code, kSourceRead);
+    ASSERT_EQ(outcome.leftOut.size(), 1u) << testing::PrintToString(outcome.leftOut);
+    EXPECT_NE(outcome.leftOut[0].find("Kill Rail, response 1: longer than 79 characters"), std::string::npos)
+        << outcome.leftOut[0];
+    EXPECT_EQ(std::string(read->skills[0].chat.chat_lines[killRail->number][0]), "#VICTIM_NAME# again");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RoundTripPropertyTest, ::testing::Values(true, false),
