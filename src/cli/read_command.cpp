@@ -34,7 +34,7 @@ std::string AbsoluteBotPath(const std::string& input) {
 }
 
 std::string LeftOutLines(const std::vector<std::string>& leftOut) {
-    std::string text = "Left out (kept at the default bot's values):";
+    std::string text = kLeftOutHeading;
     for (const std::string& line : leftOut) text += "\n" + line;
     return text;
 }

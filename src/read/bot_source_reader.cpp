@@ -163,7 +163,7 @@ std::optional<FileKind> FileKindOf(FieldId field) {
 
 void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFileNames& names, Reading& reading) {
     const std::string where = SkillLabel(block) + " of the characteristic file";
-    std::vector<std::string> missing, notNumbers;
+    std::vector<std::string> missing, otherKind;
     SkillBlock& skills = bot.skills[block];
     for (const SkillIntField& field : SkillIntFields()) {
         if (field.group != FieldGroup::Characteristic) continue;
@@ -171,7 +171,7 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFi
         if (found == section.values.end()) {
             missing.emplace_back(field.identifier);
         } else if (found->second.kind != TokenKind::Number) {
-            notNumbers.emplace_back(field.identifier);
+            otherKind.emplace_back(field.identifier);
         } else {
             field.ref(skills) = ScaledNumber(found->second.text, static_cast<int>(field.scale));
         }
@@ -182,7 +182,7 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFi
         if (found == section.values.end()) {
             missing.emplace_back(field.identifier);
         } else if (found->second.kind != TokenKind::String) {
-            notNumbers.emplace_back(field.identifier);
+            otherKind.emplace_back(field.identifier);
         } else if (auto kind = FileKindOf(id)) {
             names[block][*kind] = found->second.text;
         } else {
@@ -191,7 +191,7 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFi
         }
     }
     reading.AddList(where, "missing, left at their defaults", missing);
-    reading.AddList(where, "values of another kind (a name or an expression), left at their defaults", notNumbers);
+    reading.AddList(where, "values of another kind (a name or an expression), left at their defaults", otherKind);
     reading.AddList(where, "unknown keys, left out", section.unknown);
 }
 

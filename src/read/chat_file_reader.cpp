@@ -24,6 +24,14 @@ const ChatType* SituationOf(std::string_view identifier) {
     return nullptr;
 }
 
+// The length of the text in the chat file, where a backslash and a double
+// quote are written with a backslash before them.
+std::size_t EscapedLength(std::string_view text) {
+    std::size_t length = text.size();
+    for (char ch : text) length += ch == '\\' || ch == '"' ? 1 : 0;
+    return length;
+}
+
 std::string ResponseLabel(const ChatType& type, int response) {
     return std::string(type.displayName) + ", response " + std::to_string(response);
 }
@@ -33,7 +41,13 @@ std::string ResponseLabel(const ChatType& type, int response) {
 struct Message {
     std::string text;
     std::string problem;
+    std::size_t written = 0;  // the length between the outer quotes when generated again
 };
+
+// A variable between two pieces: ", 0, " and its quotes.
+constexpr std::size_t kReferenceLength = 7;
+// The room between the outer quotes of a generated line.
+constexpr std::size_t kQuotedRoom = kChatLineSize - 3;
 
 std::optional<Message> ReadMessage(ScriptTokens& tokens, const ChatType& type) {
     const Token* next = tokens.Peek();
@@ -52,10 +66,12 @@ std::optional<Message> ReadMessage(ScriptTokens& tokens, const ChatType& type) {
         static_cast<void>(tokens.Take(piece));
         if (piece.kind == TokenKind::String) {
             message.text += piece.text;
+            message.written += EscapedLength(piece.text);
         } else if (piece.kind == TokenKind::Number && piece.text.size() <= 2 &&
                    piece.text.find('.') == std::string::npos) {
             if (const ChatPlaceholder* placeholder = PlaceholderOfVariable(type, std::stoi(piece.text))) {
                 message.text += placeholder->name;
+                message.written += kReferenceLength;
             } else if (message.problem.empty()) {
                 message.problem = "the variable " + piece.text + ", which no placeholder stands for";
             }
@@ -91,6 +107,13 @@ void ReadSituation(ScriptTokens& tokens, const ChatType& type, ChatFileRead& rea
         } else if (lines.size() >= static_cast<std::size_t>(kChatResponses)) {
             read.leftOut.push_back(label + ": more than " + std::to_string(kChatResponses) + " responses, left out");
         } else if (!message->text.empty()) {
+            // Generating escapes the line and keeps 79 characters with the
+            // placeholders' names, then 77 between the quotes.
+            if (EscapedLength(message->text) >= static_cast<std::size_t>(kChatLineSize) ||
+                message->written > kQuotedRoom) {
+                read.leftOut.push_back(label + ": read whole, but generating it again cuts it (with its escapes it "
+                                               "no longer fits " + std::to_string(kChatLineSize - 1) + " characters)");
+            }
             lines.push_back(std::move(message->text));
         }
     }

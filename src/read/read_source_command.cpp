@@ -52,7 +52,7 @@ std::string ReadSourceMessage(const SourceRead& outcome) {
     switch (outcome.code) {
         case kSourceRead:
             if (!outcome.leftOut.empty()) {
-                text += "\n\nLeft out (kept at the default bot's values):\n" + LeftOutList(outcome.leftOut);
+                text += "\n\n" + std::string(kLeftOutHeading) + "\n" + LeftOutList(outcome.leftOut);
                 text.pop_back();
             }
             break;

@@ -14,6 +14,11 @@
 
 namespace zelk {
 
+// The heading of the list of what the bot could not take as the files hold
+// it: values left at the default bot's, lines that generating again would
+// cut.
+inline constexpr const char kLeftOutHeading[] = "Not read as the files hold it (kept at the default bot's values):";
+
 // The most lines of what was left out that a message lists; the rest are
 // counted ("and 4 more").
 inline constexpr std::size_t kLeftOutShown = 10;

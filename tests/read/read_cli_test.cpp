@@ -10,6 +10,7 @@
 
 #include "core/project_file.h"
 #include "read/read_fixture.h"
+#include "read/read_source_command.h"
 
 namespace zelk {
 namespace {
@@ -90,7 +91,7 @@ TEST(ReadCliTest, SeveralBotsNamesAndStrict) {
     run = RunRead(game, ".", "scripts/bots.txt --name Grunt -o grunt.zlk");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "File saved:\ngrunt.zlk\nSource read successfully\n");
-    EXPECT_EQ(run.err.rfind("Left out (kept at the default bot's values):\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind(std::string(kLeftOutHeading) + "\n", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("Random Misc, response 11"), std::string::npos) << run.err;
     auto bot = std::make_unique<BotRecord>();
     ASSERT_EQ(ReadProjectFile(*bot, game.Path("grunt.zlk")), kProjectFileOk);
