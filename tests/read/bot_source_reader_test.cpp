@@ -209,6 +209,13 @@ TEST_P(ReadReportTest, ListsWhatWasLeftOut) {
 }
 
 const std::string kItems1 = std::string(kBots) + "tester_i1.c";
+// Forty backslashes: 40 characters in the bot, 80 in the chat file.
+std::string ManyBackslashes() {
+    std::string line = "\"";
+    for (int i = 0; i < 40; ++i) line += "\\\\";
+    return line + "\";";
+}
+const std::string kManyBackslashes = ManyBackslashes();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadReportTest,
@@ -221,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"UnknownVariable", kChat1.c_str(), "\"line 1\";", "\"a\", 9;", "the variable 9"},
         ReportCase{"RestoredTooLong", kChat1.c_str(), "\"line 1\";",
                    "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0;", "longer than 79"},
+        ReportCase{"CutWhenGeneratedAgain", kChat1.c_str(), "\"line 1\";", kManyBackslashes.c_str(),
+                   "Random Misc, response 1: read whole, but generating it again cuts it"},
         ReportCase{"MissingSituation", kChat1.c_str(), "type \"game_exit\"", "type \"no_such_thing\"", "Game Exit"},
         ReportCase{"NameTooLong", kChar.c_str(), "\"Mr Bot\"", "\"A name much longer than twenty\"",
                    "CHARACTERISTIC_NAME"},
