@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, ReadSourceAsksWhichOfSeveralBots) {
     EXPECT_EQ(bot->funname, std::string("Grunt the Grim"));
     EXPECT_EQ(window->m_strFunName, QString("Grunt the Grim"));
     const std::string message = prompter.MessageTexts().back();
-    EXPECT_EQ(message.rfind("Source read successfully\n\nLeft out", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("Source read successfully\n\n" + std::string(kLeftOutHeading) + "\n", 0), 0u) << message;
     EXPECT_NE(message.find("shared phrase or random string HELLO2"), std::string::npos) << message;
 }
 
