@@ -1,5 +1,6 @@
 // The main window's menu commands and buttons.
 #include "app/about_dlg.h"
+#include "app/bot_choice_dlg.h"
 #include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
 #include "app/general_settings_dlg.h"
@@ -52,7 +53,10 @@ void CMainDlg::OnCreateSource() { CreateSource(m_bot, m_settings, m_prompter); }
 void CMainDlg::OnReadSource() {
     if (!MayDropChanges()) return;
     // A bot read from the game's files belongs to no project file.
-    if (ReadSourceCommand(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); })) m_savedBot.Remember(m_bot, {});
+    const bool read = ReadSourceCommand(
+        m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); },
+        [this](const std::vector<std::string>& names) { return ChooseBotEntry(m_runner, names, this); });
+    if (read) m_savedBot.Remember(m_bot, {});
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }

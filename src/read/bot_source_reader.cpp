@@ -10,7 +10,11 @@
 #include "core/skill_fields.h"
 #include "core/text_paths.h"
 #include "platform/paths.h"
-#include "read/line_scanner.h"
+#include "read/bot_entries.h"
+#include "read/botfiles_names.h"
+#include "read/chat_file_reader.h"
+#include "read/game_file_bytes.h"
+#include "read/script_values.h"
 #include "read/source_values.h"
 
 namespace zelk {
@@ -32,28 +36,79 @@ std::string BotfilesFolder(const std::string& botPath) {
     return folder + "botfiles" + kPathSep;
 }
 
-// Searches the whole file for the first line holding key and reads it.
-bool FindKeyLine(LineSource& file, const char* key, LineBuffer& line) {
-    file.Rewind();
-    return FindLine(file, key, true, 0, 0) >= 0 && ReadLine(file, line, true) == kLineRead;
+// A value for a message: long values are shown by their start.
+std::string Shown(std::string_view value) {
+    constexpr std::size_t kShown = 40;
+    if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
+    return "\"" + std::string(value.substr(0, kShown)) + "...\"";
 }
 
-void ReadBotEntry(LineSource& file, BotRecord& bot) {
-    LineBuffer line;
-    if (FindKeyLine(file, "name", line)) StoreFieldTextCut(bot.name, EntryValue(line, 4));
-    if (FindKeyLine(file, "funname", line)) StoreFieldTextCut(bot.funname, EntryValue(line, 7));
-    if (FindKeyLine(file, "model", line)) {
+// The first names of a list, and how many more there are, so that one line
+// of the report stays readable.
+std::string Joined(const std::vector<std::string>& names) {
+    constexpr std::size_t kNamesShown = 8;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) text += (i == 0 ? "" : ", ") + names[i];
+    if (names.size() > kNamesShown) text += " and " + std::to_string(names.size() - kNamesShown) + " more";
+    return text;
+}
+
+std::string SkillLabel(int block) { return "skill " + std::to_string(SkillNumberOfBlock(block)); }
+
+class Reading {
+public:
+    explicit Reading(std::vector<std::string>& leftOut) : leftOut_(leftOut) {}
+
+    void Add(std::string line) { leftOut_.push_back(std::move(line)); }
+
+    // Stores a text that fits its field; one that does not is listed and the
+    // field keeps its default.
+    void StoreText(char* field, int width, std::string_view value, const std::string& what) {
+        if (StoreFieldText(field, static_cast<std::size_t>(width), value)) return;
+        Add(what + ": " + Shown(value) + " is longer than its " + std::to_string(width - 1) +
+            " characters, left at its default");
+    }
+
+    void AddList(const std::string& where, const char* what, const std::vector<std::string>& names) {
+        if (!names.empty()) Add(where + ": " + what + ": " + Joined(names));
+    }
+
+private:
+    std::vector<std::string>& leftOut_;
+};
+
+// The bot entry values; returns the aifile value.
+std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
+    if (auto name = entry.Value("name")) reading.StoreText(bot.name, kNameSize, *name, "the bot's name");
+    if (auto funname = entry.Value("funname")) reading.StoreText(bot.funname, kFunNameSize, *funname, "the fun name");
+    if (auto model = entry.Value("model")) {
         // The bot entry file writes the skin behind the model and a slash.
-        std::string_view value = EntryValue(line, 5);
+        std::string_view value = *model;
         std::size_t slash = value.find('/');
-        StoreFieldTextCut(bot.model, value.substr(0, slash));
-        if (slash != std::string_view::npos) StoreFieldTextCut(bot.skin, value.substr(slash + 1));
+        // Without a model the bot entry file names the cleaned bot name,
+        // which the model field then leaves empty, as it was.
+        std::string_view modelName = value.substr(0, slash);
+        if (modelName == CleanedBotName(bot)) modelName = {};
+        reading.StoreText(bot.model, kModelSize, modelName, "the model");
+        if (slash != std::string_view::npos) reading.StoreText(bot.skin, kSkinSize, value.substr(slash + 1), "the skin");
     }
-    if (FindKeyLine(file, "aifile", line)) {
-        std::string_view value = EntryValue(line, 6);
-        std::size_t last = value.find_last_of("/\\");
-        StoreFieldTextCut(bot.main_file, last == std::string_view::npos ? value : value.substr(last + 1));
+    return entry.Value("aifile").value_or(std::string());
+}
+
+// main_file names the characteristic file below the bots folder, as the bot
+// entry file writes it.
+void StoreMainFile(BotRecord& bot, std::string_view aifile, Reading& reading) {
+    constexpr std::string_view kBots = "bots/";
+    std::string_view name = aifile;
+    if (aifile.substr(0, kBots.size()) == kBots) {
+        name.remove_prefix(kBots.size());
+    } else {
+        std::size_t last = aifile.find_last_of("/\\");
+        if (last != std::string_view::npos) name.remove_prefix(last + 1);
+        reading.Add("the characteristic file " + Shown(aifile) + " is not in the bots folder: main_file keeps " +
+                    Shown(name));
     }
+    reading.StoreText(bot.main_file, kMainFileSize, name, "main_file");
 }
 
 // The kinds of file a skill section names, in the order the later phases
@@ -62,13 +117,6 @@ enum FileKind { kItemFile, kWeaponFile, kChatFile, kFileKinds };
 constexpr char kKindLetter[kFileKinds] = {'i', 'w', 't'};
 constexpr FieldId kFileField[kFileKinds] = {FieldId::item_file, FieldId::weapon_file, FieldId::chat_file};
 
-std::optional<FileKind> FileKindOf(FieldId field) {
-    for (int kind = 0; kind < kFileKinds; ++kind) {
-        if (kFileField[kind] == field) return FileKind(kind);
-    }
-    return std::nullopt;
-}
-
 // The names the characteristic file gives each level's files, whole: a name
 // may be longer than its field and still name its file.
 using LevelFileNames = std::string[kSkillLevels][kFileKinds];
@@ -76,137 +124,218 @@ using LevelFileNames = std::string[kSkillLevels][kFileKinds];
 // The field keeps a name that fits, and stays empty for the name the writers
 // derive from main_file anyway (for one set of files or per level), so that
 // generating again writes the same files.
-void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name) {
+void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, Reading& reading) {
     const RecordField& field = Field(kFileField[kind]);
-    char letter = kKindLetter[kind];
-    bool derived = name == ResolveFileName("", letter, 0, bot.main_file) ||
-                   name == ResolveFileName("", letter, block + 1, bot.main_file);
-    StoreFieldTextCut(field.text(bot, block, 0), static_cast<std::size_t>(field.width),
-                      derived || name.size() >= static_cast<std::size_t>(field.width) ? std::string_view{} : name);
+    const char letter = kKindLetter[kind];
+    const bool derived = name == ResolveFileName("", letter, 0, bot.main_file) ||
+                         name == ResolveFileName("", letter, block + 1, bot.main_file);
+    char* text = field.text(bot, block, 0);
+    if (derived) {
+        StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
+    } else if (!StoreFieldText(text, static_cast<std::size_t>(field.width), name)) {
+        reading.Add(SkillLabel(block) + ", " + std::string(field.name) + ": " + Shown(name) + " is longer than its " +
+                    std::to_string(field.width - 1) + " characters: left empty, so generating names the file " +
+                    ResolveFileName("", letter, block + 1, bot.main_file));
+        StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
+    }
 }
 
-// The texts of a skill section, in the order they are looked for. The order
-// counts: a section that starts on the file's first line is searched from
-// where the previous search stopped.
-constexpr FieldId kSectionTexts[] = {FieldId::name,      FieldId::gender,    FieldId::weapon_file,
-                                     FieldId::chat_file, FieldId::chat_name, FieldId::item_file};
+// The texts of a skill section.
+constexpr FieldId kSectionTexts[] = {FieldId::name,      FieldId::gender,      FieldId::weapon_file,
+                                     FieldId::item_file, FieldId::chat_file,   FieldId::chat_name};
 
-// The second word of the first line of the section that holds key.
-std::optional<std::string_view> SectionWord(LineSource& file, const char* key, int first, int last, LineBuffer& line) {
-    if (FindLine(file, key, true, first, last) < 0 || ReadLine(file, line, true) != kLineRead) return std::nullopt;
-    return NthWord(line, 2);
+bool IsSectionKey(std::string_view key) {
+    for (FieldId id : kSectionTexts) {
+        if (Field(id).identifier == key) return true;
+    }
+    for (const SkillIntField& field : SkillIntFields()) {
+        if (field.group == FieldGroup::Characteristic && field.identifier == key) return true;
+    }
+    return false;
 }
 
-SourceReadResult ReadSkillSection(LineSource& file, int block, BotRecord& bot, LevelFileNames& names) {
-    std::string heading = "skill " + std::to_string(SkillNumberOfBlock(block));
-    file.Rewind();
-    int first = FindLine(file, heading.c_str(), true, 0, 0);
-    if (first < 0) return kSourceSkillNotFound;
-    int last = FindMatchingBrace(file, first);
-    if (last < 0) return kSourceSkillBraceNotFound;
+std::optional<FileKind> FileKindOf(FieldId field) {
+    for (int kind = 0; kind < kFileKinds; ++kind) {
+        if (kFileField[kind] == field) return FileKind(kind);
+    }
+    return std::nullopt;
+}
 
-    LineBuffer line;
+void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFileNames& names, Reading& reading) {
+    const std::string where = SkillLabel(block) + " of the characteristic file";
+    std::vector<std::string> missing, otherKind;
     SkillBlock& skills = bot.skills[block];
     for (const SkillIntField& field : SkillIntFields()) {
         if (field.group != FieldGroup::Characteristic) continue;
-        std::string key(field.identifier);
-        if (auto word = SectionWord(file, key.c_str(), first, last, line)) {
-            field.ref(skills) = ScaledNumber(*word, static_cast<int>(field.scale));
+        auto found = section.values.find(field.identifier);
+        if (found == section.values.end()) {
+            missing.emplace_back(field.identifier);
+        } else if (found->second.kind != TokenKind::Number) {
+            otherKind.emplace_back(field.identifier);
+        } else {
+            field.ref(skills) = ScaledNumber(found->second.text, static_cast<int>(field.scale));
         }
     }
-    // The texts the section names: the bot's own, the chat name, and the
-    // names of the level's files, kept whole until all sections are read.
     for (FieldId id : kSectionTexts) {
         const RecordField& field = Field(id);
-        std::string key(field.identifier);
-        auto word = SectionWord(file, key.c_str(), first, last, line);
-        if (!word) continue;
-        std::string_view value = QuotedValue(line, *word);
-        if (auto kind = FileKindOf(id)) {
-            names[block][*kind] = std::string(value);
+        auto found = section.values.find(field.identifier);
+        if (found == section.values.end()) {
+            missing.emplace_back(field.identifier);
+        } else if (found->second.kind != TokenKind::String) {
+            otherKind.emplace_back(field.identifier);
+        } else if (auto kind = FileKindOf(id)) {
+            names[block][*kind] = found->second.text;
         } else {
-            StoreFieldTextCut(field.text(bot, block, 0), static_cast<std::size_t>(field.width), value);
+            reading.StoreText(field.text(bot, block, 0), field.width, found->second.text,
+                              where + ", " + std::string(field.identifier));
         }
     }
-    return kSourceRead;
+    reading.AddList(where, "missing, left at their defaults", missing);
+    reading.AddList(where, "values of another kind (a name or an expression), left at their defaults", otherKind);
+    reading.AddList(where, "unknown keys, left out", section.unknown);
 }
 
-// Reads the third word of each key's line into the block's fields of the
-// group: a plain weight as a whole number, a scaled one as its decimals.
-void ReadWeights(LineSource& file, FieldGroup group, SkillBlock& skills) {
-    LineBuffer line;
+// The weights of one file into the block's fields of the group: a plain
+// weight as a whole number, a scaled one as its decimals.
+void ReadWeights(std::string_view bytes, FieldGroup group, SkillBlock& skills, const std::string& where,
+                 Reading& reading) {
+    auto inGroup = [group](std::string_view name) {
+        for (const SkillIntField& field : SkillIntFields()) {
+            if (field.group == group && field.identifier == name) return true;
+        }
+        return false;
+    };
+    const ScriptValues defines = ReadDefines(bytes, inGroup);
+    std::vector<std::string> missing, otherNames;
     for (const SkillIntField& field : SkillIntFields()) {
         if (field.group != group) continue;
-        std::string key(field.identifier);
-        if (!FindKeyLine(file, key.c_str(), line)) continue;
-        auto word = NthWord(line, 3);
-        if (!word) continue;
-        field.ref(skills) =
-            field.scale == Scale::Plain ? WholeNumber(*word) : ScaledNumber(*word, static_cast<int>(field.scale));
+        auto found = defines.find(field.identifier);
+        if (found == defines.end()) {
+            missing.emplace_back(field.identifier);
+        } else if (found->second.kind != TokenKind::Number) {
+            otherNames.emplace_back(field.identifier);
+        } else {
+            const std::string& word = found->second.text;
+            field.ref(skills) =
+                field.scale == Scale::Plain ? WholeNumber(word.substr(0, word.find('.')))
+                                            : ScaledNumber(word, static_cast<int>(field.scale));
+        }
     }
+    reading.AddList(where, "not defined, left at their defaults", missing);
+    reading.AddList(where, "defined by other names or expressions, left at their defaults", otherNames);
 }
 
-// The chat lines of one situation, between the line after its type line
-// (the opening brace) and its closing brace. Returns false when there are
-// more than ten.
-bool ReadChatType(LineSource& file, const ChatType& type, SkillBlock& skills) {
-    std::string key(1, '"');
-    key.append(type.identifier).push_back('"');
-    file.Rewind();
-    int first = FindLine(file, key.c_str(), true, 0, 0);
-    if (first < 0) return true;
-    int last = FindMatchingBrace(file, first);
-    if (last < 0) return true;
-    int count = last - first - 2;
-    if (count > kChatResponses) return false;
-    if (count <= 0) return true;
-    GoToLine(file, first + 2);
-    LineBuffer line;
-    for (int response = 0; response < count; ++response) {
-        if (ReadLine(file, line, true) != kLineRead) break;
-        StoreFieldTextCut(skills.chat.chat_lines[type.number][response], ChatLineText(line));
+void ReadChat(std::string_view bytes, SkillBlock& skills, const std::string& where, Reading& reading) {
+    const std::string_view chatName = FieldText(skills.chat.chat_name);
+    ChatFileRead read = ReadChatFile(bytes, chatName);
+    if (!read.anyChat) {
+        reading.Add(where + ": no chat in the file, every chat line left at its default");
+        return;
     }
-    return true;
-}
-
-struct ChatProblem {
-    SourceReadResult code = kSourceRead;
-    int chatType = -1;
-};
-
-ChatProblem ReadChatFile(LineSource& file, int block, SkillBlock& skills) {
+    if (!read.chatFound) reading.Add(where + ": no chat named " + Shown(chatName) + ", the file's first chat was read");
+    std::vector<std::string> absent;
     for (const ChatType& type : ChatTypes()) {
-        if (!ReadChatType(file, type, skills)) return {TooManyResponses(block), type.number};
+        if (!read.present[type.number]) {
+            absent.emplace_back(type.displayName);
+            continue;
+        }
+        const auto& lines = read.lines[type.number];
+        for (std::size_t response = 0; response < lines.size(); ++response) {
+            StoreFieldTextCut(skills.chat.chat_lines[type.number][response], lines[response]);
+        }
     }
-    return {};
+    reading.AddList(where, "situations missing, left at their defaults", absent);
+    for (const std::string& line : read.leftOut) reading.Add(where + ", " + line);
+}
+
+const BotEntry* ChosenEntry(const std::vector<BotEntry>& entries, const std::string& entryName, SourceRead& result) {
+    if (!entryName.empty()) {
+        if (const BotEntry* entry = FindBotEntry(entries, entryName)) return entry;
+        result.code = kSourceEntryNotFound;
+        result.refused = entryName;
+        return nullptr;
+    }
+    if (entries.size() == 1) return &entries.front();
+    if (entries.empty()) {
+        result.code = kSourceEntryNotFound;
+        return nullptr;
+    }
+    result.code = kSourceSeveralEntries;
+    for (const BotEntry& entry : entries) result.entryNames.push_back(entry.Name());
+    return nullptr;
 }
 
 }  // namespace
 
-int TooManyResponsesBlock(SourceReadResult code) {
-    for (int block = 0; block < kSkillLevels; ++block) {
-        if (code == TooManyResponses(block)) return block;
+std::vector<std::string> BotEntryNames(const std::string& botPath) {
+    std::vector<std::string> names;
+    if (std::optional<std::string> bytes = ReadGameFileBytes(botPath)) {
+        for (const BotEntry& entry : ReadBotEntries(*bytes)) names.push_back(entry.Name());
     }
-    return -1;
+    return names;
 }
 
-SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType) {
-    std::optional<LineSource> entry = LineSource::FromFile(botPath);
-    if (!entry) return kSourceBotFileNotOpened;
+SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, const std::string& entryName) {
+    SourceRead result;
+    std::optional<std::string> entryBytes = ReadGameFileBytes(botPath);
+    if (!entryBytes) {
+        result.code = kSourceBotFileNotOpened;
+        return result;
+    }
+    const std::vector<BotEntry> entries = ReadBotEntries(*entryBytes);
+    entryBytes.reset();
+    const BotEntry* entry = ChosenEntry(entries, entryName, result);
+    if (entry == nullptr) return result;
 
+    std::vector<std::string> leftOut;
+    Reading reading(leftOut);
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
-    ReadBotEntry(*entry, *bot);
+    const std::string aifile = ReadEntry(*entry, *bot, reading);
+    if (!aifile.empty() && !IsNameBelowFolder(aifile)) {
+        result.code = kSourceNameOutsideFolder;
+        result.refused = "the .bot file names the characteristic file " + Shown(aifile);
+        return result;
+    }
+    if (!aifile.empty()) StoreMainFile(*bot, aifile, reading);
 
     const std::string botfiles = BotfilesFolder(botPath);
-    std::optional<LineSource> main = LineSource::FromFile(NativePath(botfiles + "bots/" + bot->main_file));
-    if (!main) return kSourceMainFileNotOpened;
+    const std::string mainName = aifile.empty() ? "bots/" + std::string(FieldText(bot->main_file)) : aifile;
     LevelFileNames names;
-    for (int block = 0; block < kSkillLevels; ++block) {
-        if (SourceReadResult code = ReadSkillSection(*main, block, *bot, names); code != kSourceRead) return code;
+    {
+        std::optional<std::string> main = ReadGameFileBytes(NativePath(botfiles + mainName));
+        if (!main) {
+            result.code = kSourceMainFileNotOpened;
+            return result;
+        }
+        const auto sections = ReadSkillSections(*main, IsSectionKey);
+        for (int block = 0; block < kSkillLevels; ++block) {
+            if (!sections[block].found) {
+                result.code = kSourceSkillNotFound;
+                return result;
+            }
+            if (!sections[block].closed) {
+                result.code = kSourceSkillBraceNotFound;
+                return result;
+            }
+            ReadSection(sections[block], block, *bot, names, reading);
+        }
     }
     for (int block = 0; block < kSkillLevels; ++block) {
-        for (int kind = 0; kind < kFileKinds; ++kind) StoreFileName(*bot, block, FileKind(kind), names[block][kind]);
+        for (int kind = 0; kind < kFileKinds; ++kind) {
+            const std::string& name = names[block][kind];
+            if (!name.empty() && !IsNameBelowFolder(name)) {
+                result.code = kSourceNameOutsideFolder;
+                result.refused = "the characteristic file " + Shown(mainName) + " names " + Shown(name) + " at " +
+                                 SkillLabel(block);
+                return result;
+            }
+        }
+    }
+    for (int block = 0; block < kSkillLevels; ++block) {
+        for (int kind = 0; kind < kFileKinds; ++kind) {
+            StoreFileName(*bot, block, FileKind(kind), names[block][kind], reading);
+        }
     }
 
     // A level whose file is the one read last keeps its defaults, so one file
@@ -216,31 +345,33 @@ SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath, in
     struct Phase {
         FileKind kind;
         SourceReadResult (*failure)(int block);
+        const char* what;
     };
-    constexpr Phase kPhases[] = {
-        {kItemFile, ItemWeightsNotOpened}, {kWeaponFile, WeaponWeightsNotOpened}, {kChatFile, ChatFileNotOpened}};
+    constexpr Phase kPhases[] = {{kItemFile, ItemWeightsNotOpened, "item weights"},
+                                 {kWeaponFile, WeaponWeightsNotOpened, "weapon weights"},
+                                 {kChatFile, ChatFileNotOpened, "chat file"}};
     for (const Phase& phase : kPhases) {
         for (int block = 0; block < kSkillLevels; ++block) {
-            std::string path = NativePath(botfiles + names[block][phase.kind]);
+            const std::string& name = names[block][phase.kind];
+            std::string path = NativePath(botfiles + name);
             if (path == lastPath) continue;
-            std::optional<LineSource> file = LineSource::FromFile(path);
-            if (!file) return phase.failure(block);
-            lastPath = path;
-            SkillBlock& skills = bot->skills[block];
-            if (phase.kind == kItemFile) ReadWeights(*file, FieldGroup::ItemWeight, skills);
-            if (phase.kind == kWeaponFile) ReadWeights(*file, FieldGroup::WeaponWeight, skills);
-            if (phase.kind == kChatFile) {
-                ChatProblem problem = ReadChatFile(*file, block, skills);
-                if (problem.code != kSourceRead) {
-                    if (overfullChatType != nullptr) *overfullChatType = problem.chatType;
-                    return problem.code;
-                }
+            std::optional<std::string> bytes = ReadGameFileBytes(path);
+            if (!bytes) {
+                result.code = phase.failure(block);
+                return result;
             }
+            lastPath = path;
+            const std::string where = SkillLabel(block) + ", " + phase.what + " " + Shown(name);
+            SkillBlock& skills = bot->skills[block];
+            if (phase.kind == kItemFile) ReadWeights(*bytes, FieldGroup::ItemWeight, skills, where, reading);
+            if (phase.kind == kWeaponFile) ReadWeights(*bytes, FieldGroup::WeaponWeight, skills, where, reading);
+            if (phase.kind == kChatFile) ReadChat(*bytes, skills, where, reading);
         }
     }
 
     CopyBotRecord(target, *bot);
-    return kSourceRead;
+    result.leftOut = std::move(leftOut);
+    return result;
 }
 
 }  // namespace zelk

@@ -1,10 +1,13 @@
 // Reading a bot back from the game's files: the bot entry file leads to the
 // characteristic file, whose three skill sections name the weight and chat
 // files of each level. Everything is read into a fresh default bot, which
-// replaces the target only when the whole set was read.
+// replaces the target only when the whole set was read. What the files hold
+// but a bot cannot (a shared phrase in a chat line, a weight under another
+// name, a text longer than its field) is left at its default and listed.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/bot_record.h"
 
@@ -18,26 +21,42 @@ enum class [[nodiscard]] SourceReadResult : int {
     SkillNotFound = 11,
     SkillBraceNotFound = 12,
     BotFileNotOpened = 110,
+    SeveralEntries = 111,    // the bot entry file holds several bots and none was chosen
+    EntryNotFound = 112,     // no bot of the chosen name, or no bot at all
+    NameOutsideFolder = 120, // a file name that is absolute or climbs out of the botfiles folder
 };
 inline constexpr SourceReadResult kSourceRead = SourceReadResult::Read;
 inline constexpr SourceReadResult kSourceMainFileNotOpened = SourceReadResult::MainFileNotOpened;
 inline constexpr SourceReadResult kSourceSkillNotFound = SourceReadResult::SkillNotFound;
 inline constexpr SourceReadResult kSourceSkillBraceNotFound = SourceReadResult::SkillBraceNotFound;
 inline constexpr SourceReadResult kSourceBotFileNotOpened = SourceReadResult::BotFileNotOpened;
+inline constexpr SourceReadResult kSourceSeveralEntries = SourceReadResult::SeveralEntries;
+inline constexpr SourceReadResult kSourceEntryNotFound = SourceReadResult::EntryNotFound;
+inline constexpr SourceReadResult kSourceNameOutsideFolder = SourceReadResult::NameOutsideFolder;
 
 // The codes of the files of block 0, 1, 2 (skill 1, 4, 5).
 constexpr SourceReadResult ItemWeightsNotOpened(int block) { return SourceReadResult(20 + 10 * block); }    // 20, 30, 40
 constexpr SourceReadResult WeaponWeightsNotOpened(int block) { return SourceReadResult(50 + 10 * block); }  // 50, 60, 70
 constexpr SourceReadResult ChatFileNotOpened(int block) { return SourceReadResult(80 + 10 * block); }       // 80, 90, 100
-// A chat situation with more than ten response lines in the chat file.
-constexpr SourceReadResult TooManyResponses(int block) { return SourceReadResult(1 + 81 * block); }         // 1, 82, 163
 
-// The block whose chat file has too many responses, or -1 for other codes.
-int TooManyResponsesBlock(SourceReadResult code);
+struct SourceRead {
+    SourceReadResult code = SourceReadResult::Read;
+    std::string refused;                  // NameOutsideFolder: which file names what; EntryNotFound: the name
+    std::vector<std::string> entryNames;  // SeveralEntries: the names of the bots in the file
+    std::vector<std::string> leftOut;     // Read: what the bot could not take, one line each
+};
 
-// Reads the bot whose bot entry file is botPath. On Read the target holds the
-// bot read; on any other code it is unchanged. For the too-many-responses
-// codes, overfullChatType (when given) receives the chat situation's number.
-SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath, int* overfullChatType = nullptr);
+// Reads the bot whose bot entry file is botPath; entryName picks one bot of
+// a file that holds several (empty: the file must hold one). On Read the
+// target holds the bot read; on any other code it is unchanged.
+SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, const std::string& entryName = {});
+
+inline SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath) {
+    return ReadBotSourceReport(target, botPath).code;
+}
+
+// The names of the bots a bot entry file holds, in file order; empty when
+// it cannot be read.
+std::vector<std::string> BotEntryNames(const std::string& botPath);
 
 }  // namespace zelk

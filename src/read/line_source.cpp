@@ -1,11 +1,8 @@
 #include "read/line_source.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 
-#include "platform/regular_file.h"
+#include "read/game_file_bytes.h"
 
 namespace zelk {
 
@@ -18,33 +15,9 @@ LineSource::LineSource(std::string_view bytes) {
 }
 
 std::optional<LineSource> LineSource::FromFile(const std::string& path) {
-    std::error_code error;
-    // Only regular files: a folder cannot be read, and a device or a pipe
-    // could block or never end. The game's files are a few kilobytes; a
-    // file of many megabytes is none of them, and its line numbers would
-    // outgrow memory.
-    if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
-    auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileSize) return std::nullopt;
-    // Checked again by the open itself, in case the file was swapped for a
-    // FIFO after the look above.
-    std::FILE* file = OpenRegularFileForReading(path);
-    if (file == nullptr) return std::nullopt;
-    std::string bytes;
-    char chunk[16384];
-    std::size_t count = 0;
-    // The size a file reports is not always what it holds: the kernel's own
-    // files (/proc/self/pagemap) report none and go on for gigabytes. The
-    // bytes read are held to the same limit.
-    bool tooLong = false;
-    while (!tooLong && (count = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.append(chunk, count);
-        tooLong = bytes.size() > kMaxFileSize;
-    }
-    bool failed = tooLong || std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return LineSource(bytes);
+    std::optional<std::string> bytes = ReadGameFileBytes(path);
+    if (!bytes) return std::nullopt;
+    return LineSource(*bytes);
 }
 
 void LineSource::AddNumberedLine(std::size_t start, std::size_t end, LineResult result,

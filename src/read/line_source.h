@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "read/game_file_bytes.h"
+
 namespace zelk {
 
 // ReadLine results.
@@ -28,7 +30,7 @@ inline constexpr LineResult kLineFileEnded = LineResult::FileEnded;
 class LineSource {
 public:
     static constexpr int kEnd = -1;
-    static constexpr std::uintmax_t kMaxFileSize = 64u << 20;
+    static constexpr std::uintmax_t kMaxFileSize = kMaxGameFileSize;
 
     explicit LineSource(std::string_view bytes);
 

@@ -1,6 +1,5 @@
 #include "read/read_source_command.h"
 
-#include "core/chat_types.h"
 #include "core/field_text.h"
 #include "read/bot_source_reader.h"
 
@@ -27,29 +26,54 @@ constexpr CodeMessage kMessages[] = {
     {ChatFileNotOpened(1), "Source not read, error opening chat convos file"},
     {ChatFileNotOpened(2), "Source not read, error opening chat convos file"},
     {kSourceBotFileNotOpened, "Source not read, error opening .bot file"},
+    {kSourceSeveralEntries, "Source not read, the .bot file holds several bots; choose one of:"},
+    {kSourceEntryNotFound, "Source not read, the .bot file holds no bot named"},
+    {kSourceNameOutsideFolder, "Source not read, a file name lies outside the game's botfiles folder:"},
 };
 
-std::string TooManyResponsesMessage(int block, int chatType) {
-    std::string situation = "a chat situation";
-    for (const ChatType& type : ChatTypes()) {
-        if (type.number == chatType) situation = std::string(type.displayName);
-    }
-    return "Source not read, " + situation + " has more than ten response lines in the chat convos file of skill " +
-           std::to_string(SkillNumberOfBlock(block));
-}
-
-}  // namespace
-
-std::string ReadSourceMessage(SourceReadResult code, int chatType) {
-    if (int block = TooManyResponsesBlock(code); block >= 0) return TooManyResponsesMessage(block, chatType);
+std::string CodeText(SourceReadResult code) {
     for (const CodeMessage& message : kMessages) {
         if (message.code == code) return message.text;
     }
     return "Source not read";
 }
 
+}  // namespace
+
+std::string LeftOutList(const std::vector<std::string>& leftOut, std::size_t shown) {
+    std::string list;
+    for (std::size_t i = 0; i < leftOut.size() && i < shown; ++i) list += leftOut[i] + "\n";
+    if (leftOut.size() > shown) list += "and " + std::to_string(leftOut.size() - shown) + " more\n";
+    return list;
+}
+
+std::string ReadSourceMessage(const SourceRead& outcome) {
+    std::string text = CodeText(outcome.code);
+    switch (outcome.code) {
+        case kSourceRead:
+            if (!outcome.leftOut.empty()) {
+                text += "\n\n" + std::string(kLeftOutHeading) + "\n" + LeftOutList(outcome.leftOut);
+                text.pop_back();
+            }
+            break;
+        case kSourceSeveralEntries:
+            for (const std::string& name : outcome.entryNames) text += "\n" + name;
+            break;
+        case kSourceEntryNotFound:
+            if (outcome.refused.empty()) return "Source not read, the .bot file holds no bot";
+            text += " \"" + outcome.refused + "\"";
+            break;
+        case kSourceNameOutsideFolder:
+            text += " " + outcome.refused;
+            break;
+        default:
+            break;
+    }
+    return text;
+}
+
 bool ReadSourceCommand(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
-                       const std::function<void()>& onReplaced) {
+                       const std::function<void()>& onReplaced, const EntryChooser& chooseEntry) {
     FileDialogOptions options;
     options.title = "Load Vorn Bot Source";
     options.filter = "Vorn bot files (*.bot)|*.bot||";
@@ -58,11 +82,19 @@ bool ReadSourceCommand(BotRecord& bot, const AppSettings& settings, Prompter& pr
     std::optional<std::string> path = prompter.OpenFileName(options);
     if (!path) return false;
 
-    int chatType = -1;
-    const SourceReadResult code = ReadBotSource(bot, *path, &chatType);
-    if (code == kSourceRead && onReplaced) onReplaced();
-    prompter.Message(ReadSourceMessage(code, chatType));
-    return code == kSourceRead;
+    std::string entryName;
+    if (chooseEntry) {
+        const std::vector<std::string> names = BotEntryNames(*path);
+        if (names.size() > 1) {
+            std::optional<std::string> chosen = chooseEntry(names);
+            if (!chosen) return false;
+            entryName = *chosen;
+        }
+    }
+    const SourceRead outcome = ReadBotSourceReport(bot, *path, entryName);
+    if (outcome.code == kSourceRead && onReplaced) onReplaced();
+    prompter.Message(ReadSourceMessage(outcome));
+    return outcome.code == kSourceRead;
 }
 
 }  // namespace zelk

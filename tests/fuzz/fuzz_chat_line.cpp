@@ -7,7 +7,8 @@
 //
 // A line without placeholders reads back (as the source reader takes it out
 // of the chat file) as what was typed, or the start of it when the escapes
-// did not all fit.
+// did not all fit; a line read back converts again to the same line, unless
+// the reader says why not.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,7 @@
 
 #include "fuzz_support.h"
 #include "generate/chat_conversion.h"
-#include "read/source_values.h"
+#include "read/chat_file_reader.h"
 
 namespace {
 
@@ -71,6 +72,28 @@ std::size_t EscapedLength(std::string_view typed) {
     return length;
 }
 
+// The converted line in a chat file, read back: a line without placeholders
+// comes back as typed (or its start, when the escapes did not all fit), and
+// a line read back without a remark converts to the line that was read.
+void ReadBack(const std::string& typed, std::string_view converted) {
+    const std::string file =
+        "chat \"c\"\n{\n\ttype \"game_enter\"\n\t{\n\t\t" + std::string(converted) + ";\n\t}\n}\n";
+    const zelk::ChatFileRead read = zelk::ReadChatFile(file, "c");
+    const auto& lines = read.lines[0];
+    FUZZ_REQUIRE(lines.size() <= 1);
+    if (!HoldsPlaceholder(typed)) {
+        const std::string readBack = lines.empty() ? std::string() : lines.front();
+        FUZZ_REQUIRE(typed.compare(0, readBack.size(), readBack) == 0);
+        if (EscapedLength(typed) <= static_cast<std::size_t>(kChatLineSize) - 3) FUZZ_REQUIRE(readBack == typed);
+    }
+    if (!lines.empty() && read.leftOut.empty()) {
+        Slot again{};
+        std::memcpy(again.line, lines.front().data(), lines.front().size());
+        zelk::ConvertChatLine(again.line);
+        FUZZ_REQUIRE(std::string_view(again.line) == converted);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,12 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(converted.empty());
     } else {
         FUZZ_REQUIRE(HasGameShape(converted));
-        if (!HoldsPlaceholder(typed)) {
-            // The chat file's line, as the reader takes it apart again.
-            const std::string readBack = zelk::ChatLineText("\t\t" + std::string(converted) + ";");
-            FUZZ_REQUIRE(typed.compare(0, readBack.size(), readBack) == 0);
-            if (EscapedLength(typed) <= static_cast<std::size_t>(kChatLineSize) - 3) FUZZ_REQUIRE(readBack == typed);
-        }
+        // The chat file's line, as the reader takes it apart again. A line
+        // feed typed into a line breaks the file's line (creating the source
+        // refuses such lines); everything else reads back.
+        if (typed.find('\n') == std::string::npos) ReadBack(typed, converted);
     }
     return 0;
 }

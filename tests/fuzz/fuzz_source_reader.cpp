@@ -33,11 +33,11 @@ constexpr std::array<const char*, 5> kFiles = {
 constexpr std::string_view kSeparator = "\n%%\n";
 
 bool IsReaderCode(int code) {
-    constexpr int kCodes[] = {0, 10, 11, 12, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110};
+    constexpr int kCodes[] = {0, 10, 11, 12, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 111, 112, 120};
     for (int known : kCodes) {
         if (code == known) return true;
     }
-    return zelk::TooManyResponsesBlock(zelk::SourceReadResult(code)) >= 0;
+    return false;
 }
 
 }  // namespace
@@ -62,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto open = std::make_unique<BotRecord>();
     zelk::fuzz::FillRecord(*open, 0x3C);
     auto bot = std::make_unique<BotRecord>(*open);
-    int chatType = -1;
-    const zelk::SourceReadResult code = zelk::ReadBotSource(*bot, (game / kFiles[0]).string(), &chatType);
-    FUZZ_REQUIRE(IsReaderCode(static_cast<int>(code)));
-    if (code == zelk::kSourceRead) {
+    const zelk::SourceRead outcome = zelk::ReadBotSourceReport(*bot, (game / kFiles[0]).string());
+    FUZZ_REQUIRE(IsReaderCode(static_cast<int>(outcome.code)));
+    if (outcome.code == zelk::kSourceRead) {
         FUZZ_REQUIRE(zelk::fuzz::TextsEndInFields(*bot));
     } else {
         FUZZ_REQUIRE(zelk::fuzz::SameBytes(*bot, *open));
-        if (zelk::TooManyResponsesBlock(code) >= 0) FUZZ_REQUIRE(chatType >= 0 && chatType < zelk::kChatTypeCount);
+        FUZZ_REQUIRE(outcome.leftOut.empty());
     }
+    if (outcome.code == zelk::kSourceSeveralEntries) FUZZ_REQUIRE(outcome.entryNames.size() > 1);
     return 0;
 }

@@ -64,7 +64,7 @@ TEST(ReadBotSourceTest, ReadsEveryLevelOfItsOwnFiles) {
         EXPECT_STREQ(level.items.item_file, block == 1 ? "bots/special_i.c" : "");
         EXPECT_EQ(std::string(level.chat.chat_name), "chat" + std::to_string(s));
 
-        EXPECT_EQ(ChatLine(*bot, block, "game_enter", 0), "Hi \", 1, \", I am \", 0, \"");
+        EXPECT_EQ(ChatLine(*bot, block, "game_enter", 0), "Hi #RANDOM_PLAYER#, I am #BOT_NAME#");
         EXPECT_EQ(ChatLine(*bot, block, "game_enter", 1), "He said \"gg\" at skill " + std::to_string(s));
         EXPECT_EQ(ChatLine(*bot, block, "game_enter", 2), "");
         EXPECT_EQ(ChatLine(*bot, block, "level_end", 0), "C:\\temp");
@@ -95,7 +95,7 @@ TEST(ReadBotSourceTest, LongNamesAndOneSetOfFilesForAllLevels) {
     }
     EXPECT_EQ(bot->skills[0].weapons.ww_gauntlet, 10);
     EXPECT_EQ(bot->skills[0].items.fs_health, 100);
-    EXPECT_EQ(ChatLine(*bot, 0, "kill_praise", 0), "nice one, \", 0, \"");
+    EXPECT_EQ(ChatLine(*bot, 0, "kill_praise", 0), "nice one, #VICTIM_NAME#");
     // The shared files were read for block 0 only.
     EXPECT_EQ(bot->skills[1].weapons.ww_gauntlet, 10);  // the default
     EXPECT_EQ(bot->skills[2].items.fs_health, 1);       // the default
@@ -108,7 +108,6 @@ struct FailureCase {
     const char* from;  // nullptr: remove the file
     const char* to;
     SourceReadResult code;
-    int chatType;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -125,9 +124,7 @@ TEST_P(ReadFailureTest, GivesItsCodeAndLeavesTheBotAlone) {
     }
     auto bot = test::SentinelBot();
     auto before = test::SentinelBot();
-    int chatType = -1;
-    EXPECT_EQ(ReadBotSource(*bot, game.Path(kTesterBot), &chatType), c.code);
-    EXPECT_EQ(chatType, c.chatType);
+    EXPECT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), c.code);
     EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
 }
 
@@ -149,56 +146,193 @@ const char kEleventhLine[] = "\"line 10\";\r\n\t\t\"line 11\";";
 INSTANTIATE_TEST_SUITE_P(
     Codes, ReadFailureTest,
     ::testing::Values(
-        FailureCase{"NoBotFile", kTesterBot, nullptr, nullptr, kSourceBotFileNotOpened, -1},
-        FailureCase{"NoMainFile", "botfiles/bots/tester_c.c", nullptr, nullptr, kSourceMainFileNotOpened, -1},
+        FailureCase{"NoBotFile", kTesterBot, nullptr, nullptr, kSourceBotFileNotOpened},
+        FailureCase{"NoMainFile", "botfiles/bots/tester_c.c", nullptr, nullptr, kSourceMainFileNotOpened},
         // Without an aifile line the main file's path is the bots folder itself.
-        FailureCase{"MainFileIsAFolder", kTesterBot, "aifile", "comment", kSourceMainFileNotOpened, -1},
-        FailureCase{"NoSkill4", kChar.c_str(), "skill 4", "skill 3", kSourceSkillNotFound, -1},
-        FailureCase{"NoClosingBraceOfSkill5", kChar.c_str(), "0.342\r\n}", "0.342\r\n", kSourceSkillBraceNotFound, -1},
-        FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, ItemWeightsNotOpened(0), -1},
-        FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, ItemWeightsNotOpened(1), -1},
-        FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, ItemWeightsNotOpened(2), -1},
-        FailureCase{"EndlessItems1", kChar.c_str(), "\"bots/tester_i1.c\"", kEndlessItems.c_str(),
-                    ItemWeightsNotOpened(0), -1},
-        FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr, WeaponWeightsNotOpened(0), -1},
-        FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr, WeaponWeightsNotOpened(1), -1},
-        FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr, WeaponWeightsNotOpened(2), -1},
-        FailureCase{"NoChat1", kChat1.c_str(), nullptr, nullptr, ChatFileNotOpened(0), -1},
-        FailureCase{"NoChat4", kChat4.c_str(), nullptr, nullptr, ChatFileNotOpened(1), -1},
-        FailureCase{"NoChat5", kChat5.c_str(), nullptr, nullptr, ChatFileNotOpened(2), -1},
-        FailureCase{"ElevenResponses1", kChat1.c_str(), kTenthLine, kEleventhLine, TooManyResponses(0), 27},
-        FailureCase{"ElevenResponses4", kChat4.c_str(), kTenthLine, kEleventhLine, TooManyResponses(1), 27},
-        FailureCase{"ElevenResponses5", kChat5.c_str(), kTenthLine, kEleventhLine, TooManyResponses(2), 27},
-        // A brace in a chat line shifts the count: the situation runs on to
-        // the chat file's last line.
-        FailureCase{"BraceInAChatLine", kChat1.c_str(), "at skill 1", "at skill 1 :{", TooManyResponses(0), 0}),
+        FailureCase{"MainFileIsAFolder", kTesterBot, "aifile", "comment", kSourceMainFileNotOpened},
+        FailureCase{"NoSkill4", kChar.c_str(), "skill 4", "skill 3", kSourceSkillNotFound},
+        FailureCase{"NoClosingBraceOfSkill5", kChar.c_str(), "0.342\r\n}", "0.342\r\n", kSourceSkillBraceNotFound},
+        FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, ItemWeightsNotOpened(0)},
+        FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, ItemWeightsNotOpened(1)},
+        FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, ItemWeightsNotOpened(2)},
+        // Names outside the botfiles folder are refused before anything is read from them.
+        FailureCase{"ItemsAboveTheFolder", kChar.c_str(), "\"bots/tester_i1.c\"", kEndlessItems.c_str(),
+                    kSourceNameOutsideFolder},
+        FailureCase{"AbsoluteChatFile", kChar.c_str(), "\"bots/tester_t1.c\"", "\"/etc/passwd\"",
+                    kSourceNameOutsideFolder},
+        FailureCase{"WeaponsClimbingOut", kChar.c_str(), "\"bots/tester_w1.c\"", "\"bots/../../secret_w.c\"",
+                    kSourceNameOutsideFolder},
+        FailureCase{"MainFileClimbingOut", kTesterBot, "bots/tester_c.c", "../../../secret_c.c",
+                    kSourceNameOutsideFolder},
+        FailureCase{"BackslashClimbingOut", kTesterBot, "bots/tester_c.c", "bots\\..\\..\\x_c.c",
+                    kSourceNameOutsideFolder},
+        // Several bots in the file and none chosen.
+        FailureCase{"SeveralEntries", kTesterBot, "}", "}\r\n{\r\nname\t\tOther\r\n}", kSourceSeveralEntries},
+        FailureCase{"NoEntry", kTesterBot, "{", "", kSourceEntryNotFound},
+        FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr, WeaponWeightsNotOpened(0)},
+        FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr, WeaponWeightsNotOpened(1)},
+        FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr, WeaponWeightsNotOpened(2)},
+        FailureCase{"NoChat1", kChat1.c_str(), nullptr, nullptr, ChatFileNotOpened(0)},
+        FailureCase{"NoChat4", kChat4.c_str(), nullptr, nullptr, ChatFileNotOpened(1)},
+        FailureCase{"NoChat5", kChat5.c_str(), nullptr, nullptr, ChatFileNotOpened(2)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ReadBotSourceTest, CodesAreThoseOfTheMessages) {
-    EXPECT_EQ(static_cast<int>(TooManyResponses(0)), 1);
-    EXPECT_EQ(static_cast<int>(TooManyResponses(1)), 82);
-    EXPECT_EQ(static_cast<int>(TooManyResponses(2)), 163);
-    EXPECT_EQ(TooManyResponsesBlock(SourceReadResult(82)), 1);
-    EXPECT_EQ(TooManyResponsesBlock(SourceReadResult(80)), -1);
+bool Mentions(const std::vector<std::string>& leftOut, const std::string& what) {
+    for (const std::string& line : leftOut) {
+        if (line.find(what) != std::string::npos) return true;
+    }
+    return false;
 }
 
-// Lines that do not hold what the writers write.
-TEST(ReadBotSourceTest, OddLinesKeepDefaultsOrLoseTheirComment) {
+// Values the bot cannot take stay at their defaults and are listed; a
+// comment marker or a brace inside a chat line is text.
+struct ReportCase {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* listed;  // a text of the line that lists it
+};
+
+void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadReportTest : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReadReportTest, ListsWhatWasLeftOut) {
+    const ReportCase& c = GetParam();
     GameFolder game("tester");
-    ASSERT_TRUE(game.Replace(kChar, "CAMPER\t\t\t\t\t\t0.127", "CAMPER"));
-    ASSERT_TRUE(game.Replace(kChar, "\"chat1\"", ""));
-    ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_i1.c", "W_QUAD\t\t\t\t\t120", "W_QUAD"));
-    ASSERT_TRUE(game.Replace(kChat1, "\"line 1\";", "\"see http://x.y\";"));
+    ASSERT_TRUE(game.Replace(c.file, c.from, c.to));
+    auto bot = test::SentinelBot();
+    const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    ASSERT_EQ(outcome.code, kSourceRead);
+    EXPECT_TRUE(Mentions(outcome.leftOut, c.listed)) << testing::PrintToString(outcome.leftOut);
+}
+
+const std::string kItems1 = std::string(kBots) + "tester_i1.c";
+// Forty backslashes: 40 characters in the bot, 80 in the chat file.
+std::string ManyBackslashes() {
+    std::string line = "\"";
+    for (int i = 0; i < 40; ++i) line += "\\\\";
+    return line + "\";";
+}
+const std::string kManyBackslashes = ManyBackslashes();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadReportTest,
+    ::testing::Values(
+        ReportCase{"SharedPhrase", kChat1.c_str(), "\"line 1\";", "FAREWELL2;", "shared phrase or random string FAREWELL2"},
+        ReportCase{"RandomString", kChat1.c_str(), "\"line 1\";", "\"You fight like \", insultword, \".\";",
+                   "Random Misc, response 1: the shared phrase or random string insultword"},
+        ReportCase{"EleventhResponse", kChat1.c_str(), kTenthLine, kEleventhLine, "Random Misc, response 11"},
+        ReportCase{"UnknownShape", kChat1.c_str(), "\"line 1\";", "\"a\" \"b\";", "unknown shape"},
+        ReportCase{"UnknownVariable", kChat1.c_str(), "\"line 1\";", "\"a\", 9;", "the variable 9"},
+        ReportCase{"RestoredTooLong", kChat1.c_str(), "\"line 1\";",
+                   "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0;", "longer than 79"},
+        ReportCase{"CutWhenGeneratedAgain", kChat1.c_str(), "\"line 1\";", kManyBackslashes.c_str(),
+                   "Random Misc, response 1: read whole, but generating it again cuts it"},
+        ReportCase{"MissingSituation", kChat1.c_str(), "type \"game_exit\"", "type \"no_such_thing\"", "Game Exit"},
+        ReportCase{"NameTooLong", kChar.c_str(), "\"Mr Bot\"", "\"A name much longer than twenty\"",
+                   "CHARACTERISTIC_NAME"},
+        ReportCase{"WeightUnderAnotherName", kItems1.c_str(), "W_QUAD\t\t\t\t\t120", "W_QUAD W_GOOD", "W_QUAD"},
+        ReportCase{"WeightMissing", kItems1.c_str(), "W_QUAD", "W_QUAD_OTHER", "W_QUAD"},
+        ReportCase{"CharacteristicByName", kChar.c_str(), "CAMPER\t\t\t\t\t\t0.127", "CAMPER\tSOME_MACRO",
+                   "CHARACTERISTIC_CAMPER"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadBotSourceTest, ChatLinesAreReadByTokens) {
+    GameFolder game("tester");
+    ASSERT_TRUE(game.Replace(kChat1, "\"line 1\";", "\"see http://x.y {ok}\" /* a note */ ;"));
+    ASSERT_TRUE(game.Replace(kChat1, "\"line 2\";", "\"Hi \", 0, \", \" ,\n\t\t4, \"!\";"));
     ASSERT_TRUE(game.Replace(kChat1, "type \"level_end\" //description\r\n\t{\r\n\t\t\"C:\\\\temp\";",
                              "type \"level_end\" //description\r\n\t{"));
     auto bot = test::SentinelBot();
-    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+    const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    ASSERT_EQ(outcome.code, kSourceRead);
+    EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 0), "see http://x.y {ok}");
+    EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 1), "Hi #RANDOM_PLAYER2#, #LEVEL_NAME#!");
+    EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 9), "line 10");  // the brace did not shift the situation
+    EXPECT_EQ(ChatLine(*bot, 0, "level_end", 0), "");           // no response lines at all
+    EXPECT_TRUE(outcome.leftOut.empty()) << testing::PrintToString(outcome.leftOut);
+}
 
-    EXPECT_EQ(bot->skills[0].camper, 250);                 // no word: the default, not "ERROR"
-    EXPECT_STREQ(bot->skills[0].chat.chat_name, "");       // likewise
-    EXPECT_EQ(bot->skills[0].items.pw_quad, 400);          // likewise
-    EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 0), "see htt");
-    EXPECT_EQ(ChatLine(*bot, 0, "level_end", 0), "");      // no response lines at all
+// Both names of the "Kill Suicide" situation are read.
+TEST(ReadBotSourceTest, KillSuicideUnderEitherName) {
+    for (const char* name : {"\"enemy_suicide\"", "\"kill_suicide\""}) {
+        GameFolder game("tester");
+        std::string bytes = test::ReadFileBytes(game.Path(kChat1));
+        std::size_t at = bytes.find("type \"kill_suicide\"");
+        if (at == std::string::npos) at = bytes.find("type \"enemy_suicide\"");
+        ASSERT_NE(at, std::string::npos);
+        std::size_t open = bytes.find('{', at);
+        bytes.replace(at, open - at, std::string("type ") + name + " ");
+        bytes.insert(bytes.find('{', at) + 1, "\"you, \", 0, \"?\";");
+        test::WriteFileBytes(game.Path(kChat1), bytes);
+        auto bot = test::SentinelBot();
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        EXPECT_EQ(bot->skills[0].chat.chat_lines[23][0], std::string("you, #VICTIM_NAME#?")) << name;
+    }
+}
+
+// A file with several bots: one is picked by name.
+TEST(ReadBotSourceTest, PicksOneOfSeveralEntriesByName) {
+    GameFolder game("tester");
+    ASSERT_TRUE(game.Replace(kTesterBot, "{", "{\r\nname Other aifile bots/other_c.c\r\n}\r\n/* { name Hidden } */\r\n{"));
+    EXPECT_EQ(BotEntryNames(game.Path(kTesterBot)), (std::vector<std::string>{"Other", "Mr Bot"}));
+    auto bot = test::SentinelBot();
+    SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    EXPECT_EQ(outcome.code, kSourceSeveralEntries);
+    EXPECT_EQ(outcome.entryNames, (std::vector<std::string>{"Other", "Mr Bot"}));
+    EXPECT_EQ(ReadBotSourceReport(*bot, game.Path(kTesterBot), "Nobody").code, kSourceEntryNotFound);
+    ASSERT_EQ(ReadBotSourceReport(*bot, game.Path(kTesterBot), "Mr Bot").code, kSourceRead);
+    EXPECT_STREQ(bot->funname, "Bobby the Bot");
+}
+
+// A bot written by hand in the game's own layout: shared headers, weights
+// by macro, shared phrases and random strings in its chat, several bots in
+// one entry file.
+TEST(ReadBotSourceTest, HandWrittenBotIsReadAsFarAsABotCanHoldIt) {
+    GameFolder game("handwritten");
+    const std::string entries = game.Path("scripts/bots.txt");
+    auto bot = test::SentinelBot();
+    EXPECT_EQ(ReadBotSourceReport(*bot, entries).entryNames, (std::vector<std::string>{"Grunt", "Pip"}));
+    const SourceRead outcome = ReadBotSourceReport(*bot, entries, "Grunt");
+    ASSERT_EQ(outcome.code, kSourceRead);
+
+    EXPECT_STREQ(bot->name, "Grunt");
+    EXPECT_STREQ(bot->funname, "Grunt the Grim");
+    EXPECT_STREQ(bot->skin, "blue");
+    EXPECT_STREQ(bot->gender, "male");
+    EXPECT_STREQ(bot->main_file, "grunt_c.c");
+    const SkillBlock& level = bot->skills[0];
+    EXPECT_EQ(level.attack_skill, 200);
+    EXPECT_EQ(level.aim_accuracy, 300);  // the comment behind it is no value
+    EXPECT_EQ(level.reactiontime, 240);
+    EXPECT_EQ(level.view_maxchange, 90);
+    EXPECT_EQ(level.easy_fragger, 1000);
+    EXPECT_EQ(bot->skills[2].attack_skill, 1000);
+    EXPECT_EQ(level.items.fs_health, 2);
+    EXPECT_EQ(level.items.iw_shotgun, 120);
+    EXPECT_EQ(level.items.gww_shotgun, 60);
+    EXPECT_EQ(level.items.pw_quad, 500);
+    EXPECT_EQ(level.weapons.ww_rocketlauncher, 300);
+    EXPECT_STREQ(level.chat.chat_name, "grunt");
+
+    EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 0), "Grunt is here. Visit http://grunt.example {really}");
+    EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 1), "Hey #RANDOM_PLAYER#, this is #LEVEL_NAME#.");
+    EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 2), "");
+    EXPECT_EQ(ChatLine(*bot, 0, "game_exit", 0), "Later, #BOT_NAME#.");
+    EXPECT_EQ(ChatLine(*bot, 0, "death_rail", 0), "Nice #WEAPON_NAME#, #KILLER_NAME#!");
+    EXPECT_EQ(bot->skills[0].chat.chat_lines[23][0], std::string("Ha, #VICTIM_NAME#!"));
+    EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 9), "ten");
+
+    for (const char* listed :
+         {"W_RAILGUN", "GWW_RAILGUN", "Game Enter, response 1: the shared phrase or random string HELLO2",
+          "Death Rail, response 1: the shared phrase or random string insultword", "Random Misc, response 11",
+          "situations missing", "Level Start", "skill 4 of the characteristic file: missing"}) {
+        EXPECT_TRUE(Mentions(outcome.leftOut, listed)) << listed << testing::PrintToString(outcome.leftOut);
+    }
+    // Nothing the bot holds is listed.
+    EXPECT_FALSE(Mentions(outcome.leftOut, "W_SHOTGUN,")) << testing::PrintToString(outcome.leftOut);
 }
 
 TEST(ReadBotSourceTest, BadInputGivesACode) {

@@ -4,11 +4,13 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/project_file.h"
 #include "read/read_fixture.h"
+#include "read/read_source_command.h"
 
 namespace zelk {
 namespace {
@@ -63,6 +65,45 @@ TEST(ReadCliTest, FailureLeavesTheOutputFileAlone) {
 TEST(ReadCliTest, MissingOutputIsBadUsage) {
     test::GameFolder game("tester");
     EXPECT_EQ(RunRead(game, ".", "scripts/tester.bot").status, 2);
+}
+
+// An entry file of several bots: refused with their names, or one picked by
+// --name; what the bot cannot hold is listed on stderr, and --strict then
+// writes nothing.
+TEST(ReadCliTest, SeveralBotsNamesAndStrict) {
+    test::GameFolder game("handwritten");
+    CliRun run = RunRead(game, ".", "scripts/bots.txt -o grunt.zlk");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Source not read, the .bot file holds several bots; choose one of:\nGrunt\nPip\n");
+    EXPECT_FALSE(std::filesystem::exists(game.Path("grunt.zlk")));
+
+    run = RunRead(game, ".", "scripts/bots.txt --name Nobody -o grunt.zlk");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Source not read, the .bot file holds no bot named \"Nobody\"\n");
+
+    run = RunRead(game, ".", "scripts/bots.txt --name Grunt --strict -o grunt.zlk");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("shared phrase or random string HELLO2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--strict"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(game.Path("grunt.zlk")));
+
+    run = RunRead(game, ".", "scripts/bots.txt --name Grunt -o grunt.zlk");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "File saved:\ngrunt.zlk\nSource read successfully\n");
+    EXPECT_EQ(run.err.rfind(std::string(kLeftOutHeading) + "\n", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("Random Misc, response 11"), std::string::npos) << run.err;
+    auto bot = std::make_unique<BotRecord>();
+    ASSERT_EQ(ReadProjectFile(*bot, game.Path("grunt.zlk")), kProjectFileOk);
+    EXPECT_STREQ(bot->funname, "Grunt the Grim");
+}
+
+// A bot the reader takes whole reads with --strict as without it.
+TEST(ReadCliTest, StrictReadsACompleteBot) {
+    test::GameFolder game("tester");
+    CliRun run = RunRead(game, ".", "scripts/tester.bot --strict -o tester.zlk");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

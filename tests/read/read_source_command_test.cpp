@@ -56,16 +56,37 @@ TEST(ReadSourceCommandTest, CancelDoesNothing) {
 
 TEST(ReadSourceCommandTest, FailureShowsItsMessageAndKeepsTheBot) {
     test::GameFolder game("tester");
-    game.Replace("botfiles/bots/tester_t4.c", "\"line 10\";", "\"line 10\";\r\n\t\t\"line 11\";");
+    game.Replace("botfiles/bots/tester_c.c", "\"bots/tester_t4.c\"", "\"../../../x_t.c\"");
     test::ScriptedPrompter prompter;
     prompter.fileAnswers.push_back(game.Path("scripts/tester.bot"));
     auto bot = test::SentinelBot();
     auto before = test::SentinelBot();
     EXPECT_FALSE(ReadSourceCommand(*bot, SettingsWithZelkDir(""), prompter, [] { ADD_FAILURE(); }));
     EXPECT_EQ(prompter.MessageTexts(),
-              std::vector<std::string>{
-                  "Source not read, Random Misc has more than ten response lines in the chat convos file of skill 4"});
+              std::vector<std::string>{"Source not read, a file name lies outside the game's botfiles folder: the "
+                                       "characteristic file \"bots/tester_c.c\" names \"../../../x_t.c\" at skill 4"});
     EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
+}
+
+// A file of several bots asks which one; cancelling reads nothing.
+TEST(ReadSourceCommandTest, SeveralBotsAskWhichOne) {
+    test::GameFolder game("tester");
+    game.Replace("scripts/tester.bot", "}", "}\r\n{ name Other funname \"Someone else\" aifile bots/tester_c.c }");
+    for (bool cancel : {false, true}) {
+        test::ScriptedPrompter prompter;
+        prompter.fileAnswers.push_back(game.Path("scripts/tester.bot"));
+        std::vector<std::string> offered;
+        auto choose = [&](const std::vector<std::string>& names) -> std::optional<std::string> {
+            offered = names;
+            if (cancel) return std::nullopt;
+            return std::string("Other");
+        };
+        auto bot = test::SentinelBot();
+        EXPECT_EQ(ReadSourceCommand(*bot, SettingsWithZelkDir(""), prompter, {}, choose), !cancel);
+        EXPECT_EQ(offered, (std::vector<std::string>{"Mr Bot", "Other"}));
+        EXPECT_STREQ(bot->funname, cancel ? "" : "Someone else");
+        EXPECT_EQ(prompter.MessageTexts().size(), cancel ? 0u : 1u);
+    }
 }
 
 TEST(ReadSourceCommandTest, EveryCodeHasItsMessage) {
@@ -88,13 +109,25 @@ TEST(ReadSourceCommandTest, EveryCodeHasItsMessage) {
         {90, "Source not read, error opening chat convos file"},
         {100, "Source not read, error opening chat convos file"},
         {110, "Source not read, error opening .bot file"},
-        {1, "Source not read, Game Enter has more than ten response lines in the chat convos file of skill 1"},
-        {163, "Source not read, Kill Praise has more than ten response lines in the chat convos file of skill 5"},
+        {112, "Source not read, the .bot file holds no bot"},
     };
     for (const Case& c : cases) {
-        int chatType = c.code == 1 ? 0 : 25;
-        EXPECT_EQ(ReadSourceMessage(SourceReadResult(c.code), chatType), c.text) << c.code;
+        SourceRead outcome;
+        outcome.code = SourceReadResult(c.code);
+        EXPECT_EQ(ReadSourceMessage(outcome), c.text) << c.code;
     }
+}
+
+// Success lists at most ten lines of what was left out, then counts the rest.
+TEST(ReadSourceCommandTest, SuccessListsWhatWasLeftOut) {
+    SourceRead outcome;
+    for (int i = 1; i <= 13; ++i) outcome.leftOut.push_back("thing " + std::to_string(i));
+    const std::string message = ReadSourceMessage(outcome);
+    EXPECT_EQ(message.rfind("Source read successfully\n\n", 0), 0u) << message;
+    EXPECT_NE(message.find("\nthing 10\nand 3 more"), std::string::npos) << message;
+    EXPECT_EQ(message.find("thing 11"), std::string::npos) << message;
+    outcome.leftOut.resize(2);
+    EXPECT_EQ(LeftOutList(outcome.leftOut), "thing 1\nthing 2\n");
 }
 
 }  // namespace

@@ -56,21 +56,21 @@ std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, 
             }
         }
         auto& lines = level.chat.chat_lines;
-        Set(lines[0][0], "He said \"gg\" in C:\\temp, 100% sure");
+        Set(lines[0][0], "He said {gg} in C:\\temp, 100% // sure");
         Set(lines[26][0], std::string(77, 'x'));
     }
     return bot;
 }
 
-// Chat lines typed with placeholders come back in the game's variable syntax.
+// Chat lines typed with placeholders come back with them.
 struct Placeholder {
     int type;
     const char* typed;
     const char* readBack;
 };
 const Placeholder kPlaceholders[] = {
-    {0, "Hi #RANDOM_PLAYER#, I am #BOT_NAME#", "Hi \", 1, \", I am \", 0, \""},
-    {15, "#KILLER_NAME# got lucky", "\", 0, \" got lucky"},
+    {0, "Hi #RANDOM_PLAYER#, I am #BOT_NAME#", "Hi #RANDOM_PLAYER#, I am #BOT_NAME#"},
+    {15, "#KILLER_NAME# got lucky", "#KILLER_NAME# got lucky"},
 };
 
 void ExpectSameBot(const BotRecord& read, const BotRecord& written) {

@@ -31,54 +31,5 @@ TEST(SourceValuesTest, WholeNumbersReadAsTheProgramReadsThem) {
     WholeNumber(std::string(500, '9'));
 }
 
-TEST(SourceValuesTest, Words) {
-    EXPECT_EQ(NthWord("  one two\tthree", 2), "two");
-    EXPECT_EQ(NthWord("  one two\tthree", 3), "three");
-    EXPECT_FALSE(NthWord("  one two\tthree", 4).has_value());
-    EXPECT_FALSE(NthWord("", 1).has_value());
-}
-
-TEST(SourceValuesTest, QuotedValuesRunToTheLastQuote) {
-    struct Case {
-        std::string line;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"\tKEY\t\"Mr Bot\"", "Mr Bot"},
-        {"\tKEY\t\"\"", ""},
-        {"\tKEY\t\"say \"hi\"\"", "say \"hi\""},
-        {"\tKEY\t\"open", "ope"},   // no closing quote: the word less its ends
-        {"\tKEY\tbare", "ar"},      // no quotes: the word less its ends
-        {"\tKEY\tx", ""},
-    };
-    for (const Case& c : cases) {
-        std::string_view line = c.line;
-        EXPECT_EQ(QuotedValue(line, *NthWord(line, 2)), c.expected) << c.line;
-    }
-}
-
-TEST(SourceValuesTest, EntryValues) {
-    EXPECT_EQ(EntryValue("name\t\tMr. Bot", 4), "Mr. Bot");
-    EXPECT_EQ(EntryValue("funname\t\t\"Bobby\"", 7), "Bobby");
-    EXPECT_EQ(EntryValue("funname\t\t\"", 7), "");
-    EXPECT_EQ(EntryValue("nam", 4), "");
-}
-
-TEST(SourceValuesTest, ChatLinesLoseTheirQuotesSemicolonAndEscapes) {
-    struct Case {
-        const char* line;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"\t\t\"Hi \", 1, \", I am \", 0, \"\";", "Hi \", 1, \", I am \", 0, \""},
-        {"\t\t\"He said \\\"gg\\\"\";", "He said \"gg\""},
-        {"\t\t\"C:\\\\temp\";", "C:\\temp"},
-        {"\t\t\"\";", ""},
-        {"\t\t;", ""},
-        {"", ""},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ChatLineText(c.line), c.expected) << c.line;
-}
-
 }  // namespace
 }  // namespace zelk

@@ -1,11 +1,14 @@
 #include "robustness/read_back_rules.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/latin1.h"
 #include "core/bot_defaults.h"
 #include "core/bot_record.h"
+#include "core/chat_placeholders.h"
+#include "core/chat_types.h"
 #include "core/skill_fields.h"
 #include "core/text.h"
 
@@ -18,12 +21,13 @@ using nlohmann::json;
 struct Placeholder {
     std::string_view name;
     std::string_view reference;
+    int variable;
 };
 constexpr Placeholder kPlaceholders[] = {
-    {"#BOT_NAME#", "\", 0, \""},      {"#RANDOM_PLAYER#", "\", 1, \""}, {"#FIRST_PLACE#", "\", 2, \""},
-    {"#LAST_PLACE#", "\", 3, \""},    {"#LEVEL_NAME#", "\", 4, \""},    {"#SHOOTER_NAME#", "\", 0, \""},
-    {"#TARGET_NAME#", "\", 0, \""},   {"#KILLER_NAME#", "\", 0, \""},   {"#VICTIM_NAME#", "\", 0, \""},
-    {"#RANDOM_PLAYER2#", "\", 0, \""}, {"#LAST_VICTIM#", "\", 1, \""},  {"#BOT_NAME2#", "\", 1, \""},
+    {"#BOT_NAME#", "\", 0, \"", 0},       {"#RANDOM_PLAYER#", "\", 1, \"", 1}, {"#FIRST_PLACE#", "\", 2, \"", 2},
+    {"#LAST_PLACE#", "\", 3, \"", 3},     {"#LEVEL_NAME#", "\", 4, \"", 4},    {"#SHOOTER_NAME#", "\", 0, \"", 0},
+    {"#TARGET_NAME#", "\", 0, \"", 0},    {"#KILLER_NAME#", "\", 0, \"", 0},   {"#VICTIM_NAME#", "\", 0, \"", 0},
+    {"#RANDOM_PLAYER2#", "\", 0, \"", 0}, {"#LAST_VICTIM#", "\", 1, \"", 1},  {"#BOT_NAME2#", "\", 1, \"", 1},
 };
 
 constexpr std::size_t kEscapedRoom = kChatLineSize - 1;  // 79
@@ -35,6 +39,16 @@ const Placeholder* PlaceholderAt(std::string_view text) {
     if (close == std::string_view::npos) return nullptr;
     for (const Placeholder& placeholder : kPlaceholders) {
         if (placeholder.name == text.substr(0, close + 1)) return &placeholder;
+    }
+    return nullptr;
+}
+
+// The situation of a chat key as zelk-cli shows it ("kill_suicide" is the
+// key of the situation the game asks for as enemy_suicide).
+const ChatType* SituationOfKey(const std::string& key) {
+    if (const ChatType* type = FindChatTypeByIdentifier(key)) return type;
+    for (const char* name : {"kill_suicide", "enemy_suicide"}) {
+        if (const ChatType* type = FindChatTypeByIdentifier(name)) return type;
     }
     return nullptr;
 }
@@ -70,7 +84,9 @@ json ChatReadBack(const json& chat) {
     for (const auto& [type, lines] : chat.items()) {
         json back = json::array();
         for (const json& line : lines) {
-            if (!line.get<std::string>().empty()) back.push_back(Utf8(ReadBackChatLine(Latin1(line))));
+            if (line.get<std::string>().empty()) continue;
+            std::optional<std::string> read = ReadBackChatLine(*SituationOfKey(type), Latin1(line));
+            if (read) back.push_back(Utf8(*read));
         }
         while (back.size() < static_cast<std::size_t>(kChatResponses)) back.push_back("");
         result[type] = back;
@@ -83,9 +99,11 @@ bool OpensAComment(std::string_view text) {
 }
 
 std::string TextProblem(const std::string& key, const std::string& text, bool identity) {
+    // Braces and comment markers inside the strings of the game's script
+    // files are text; only the bot entry file's words are split by them.
+    if (!identity) return {};
     if (text.find_first_of("{}") != std::string::npos) return key + " holds a brace";
     if (OpensAComment(text)) return key + " opens a comment";
-    if (!identity) return {};
     if (text.find_first_of("\"\\") != std::string::npos) return key + " holds a double quote or a backslash";
     if (!text.empty() && (text.find_first_of(" \t") == 0 || text.find_last_of(" \t") == text.size() - 1)) {
         return key + " begins or ends with a blank";
@@ -99,7 +117,7 @@ std::string TextProblem(const std::string& key, const std::string& text, bool id
 
 }  // namespace
 
-std::string ReadBackChatLine(std::string_view typed) {
+std::optional<std::string> ReadBackChatLine(const ChatType& type, std::string_view typed) {
     // Each piece: one typed character, or one placeholder, with the places
     // it takes in the escaped text and the text it reads back as.
     struct Piece {
@@ -116,7 +134,8 @@ std::string ReadBackChatLine(std::string_view typed) {
     std::vector<Piece> pieces;
     for (std::size_t at = 0; at < kept.size();) {
         if (const Placeholder* placeholder = PlaceholderAt(std::string_view(kept).substr(at))) {
-            pieces.push_back({placeholder->reference.size(), std::string(placeholder->reference)});
+            pieces.push_back({placeholder->reference.size(),
+                              std::string(PlaceholderOfVariable(type, placeholder->variable)->name)});
             at += placeholder->name.size();
         } else {
             pieces.push_back({kept[at] == '\\' || kept[at] == '"' ? 2u : 1u, std::string(1, kept[at])});
@@ -130,13 +149,15 @@ std::string ReadBackChatLine(std::string_view typed) {
         if (places > kQuotedRoom) break;
         back += piece.text;
     }
+    // A line whose placeholders read back longer than the line can hold is left out.
+    if (back.size() >= static_cast<std::size_t>(kChatLineSize)) return std::nullopt;
     return back;
 }
 
 json ExpectedReadBack(const json& bot, const json& defaults, bool perSkill) {
     json expected = bot;
     const std::string cleanedName = Cleaned(Latin1(bot["name"]));
-    if (Latin1(bot["model"]).empty()) expected["model"] = Utf8(cleanedName.substr(0, kModelSize - 1));
+    if (Latin1(bot["model"]) == cleanedName) expected["model"] = "";
     const std::string mainFile = Latin1(bot["main_file"]);
     const json& carried = bot["skills"]["1"];  // what one set of files holds
 

@@ -1,9 +1,9 @@
 // What the reader gives back of a bot whose game files were generated,
 // derived from the bot that went in (both as zelk-cli shows them):
 //
-// - name, funname, gender, model, skin and main_file as they were. An empty
-//   model comes back as the model the bot entry file names instead: the
-//   cleaned bot name, cut to the field.
+// - name, funname, gender, model, skin and main_file as they were. Without a
+//   model the bot entry file names the cleaned bot name, which comes back as
+//   an empty model; so does a model typed as the cleaned name.
 // - Every characteristic of the three levels as it was.
 // - chat_name as it was; an empty one comes back as the name the
 //   characteristic file gives instead: the cleaned bot name, followed by the
@@ -19,19 +19,24 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/chat_types.h"
+
 namespace zelk::test {
 
-// What the reader makes of a typed chat line (Latin-1). The writer escapes
-// every backslash and double quote, keeps what fits 79 places, turns the
-// placeholders among it into the game's variable references, and keeps
-// what fits 77 places between the quotes without parting a backslash from
-// the character it escapes; the reader undoes the escapes. So the typed
-// text comes back cut where its escaped form was cut, with the references
-// in place of the placeholders.
-std::string ReadBackChatLine(std::string_view typed);
+// What the reader makes of a typed chat line (Latin-1) of the situation. The
+// writer escapes every backslash and double quote, keeps what fits 79
+// places, turns the placeholders among it into the game's variable
+// references, and keeps what fits 77 places between the quotes without
+// parting a backslash from the character it escapes; the reader undoes the
+// escapes and turns each reference into the placeholder the situation
+// offers for its variable. So the typed text comes back cut where its
+// escaped form was cut; nothing when the placeholders read back make it
+// longer than 79 characters (the reader leaves such a line out).
+std::optional<std::string> ReadBackChatLine(const ChatType& type, std::string_view typed);
 
 // The bot the reader gives back. defaults: the default bot, which the
 // reader starts from.
@@ -40,8 +45,8 @@ nlohmann::json ExpectedReadBack(const nlohmann::json& bot, const nlohmann::json&
 // Why a bot's texts are outside what the game's files carry back, or empty
 // when they are within: no identity text holds a double quote or a
 // backslash, none begins or ends with a blank or a tab, model and main_file
-// hold no slash, file names end in ".c"; no text holds a brace or opens a
-// comment ("//", "/*").
+// hold no slash, file names end in ".c", and no identity text holds a brace
+// or opens a comment ("//", "/*").
 std::string ReadBackConditions(const nlohmann::json& bot);
 
 }  // namespace zelk::test

@@ -1,0 +1,66 @@
+// The game's script files (characteristic, weight and chat files) as the
+// game's lexer sees them: strings with their escapes undone, numbers, names
+// and single punctuation characters. Comments ("//" and "/* */") count only
+// outside strings, so a "//" or a brace inside a chat line is text. Blank
+// lines and comments cost nothing: the tokens hold only the content.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelk {
+
+enum class TokenKind {
+    String,  // text is the string with its escapes undone
+    Number,  // digits with an optional point and more digits: "0.250", "7"
+    Name,    // a letter or underscore, then letters, digits and underscores
+    Punct,   // one character: { } , ; # - and any other
+    Bad,     // a string the game refuses: an unknown escape, or no closing quote on its line
+};
+
+struct Token {
+    TokenKind kind;
+    std::string text;
+    int line;  // from 1, physical lines
+
+    bool Is(TokenKind k, std::string_view t) const { return kind == k && text == t; }
+    bool IsPunct(char ch) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == ch; }
+};
+
+// The tokens of a file one after the other, with one token of look-ahead,
+// so that memory holds one token however long the file is.
+class ScriptTokens {
+public:
+    explicit ScriptTokens(std::string_view bytes) : bytes_(bytes) {}
+
+    // The next token without taking it, or nullptr at the end.
+    const Token* Peek();
+    // Takes the next token; false at the end.
+    bool Take(Token& token);
+    // Takes the next token when it is that punctuation character.
+    bool TakePunct(char ch);
+    // Takes every token that starts on the line (the rest of a directive).
+    void SkipLine(int line);
+    // Takes tokens up to and including the brace that closes the block
+    // whose opening brace was just taken.
+    void SkipBlock();
+
+private:
+    bool SkipSpaceAndComments();
+    char After() const;
+    Token ReadString();
+    Token Lex();
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    Token peeked_{};
+    bool hasPeeked_ = false;
+};
+
+// Every token of the bytes (for tests and small files).
+std::vector<Token> TokenizeScript(std::string_view bytes);
+
+}  // namespace zelk
