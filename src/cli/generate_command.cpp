@@ -85,6 +85,7 @@ int RunGenerate(const GenerateArguments& arguments) {
             ReportFailure(text);
         }
     }
+    for (const std::string& text : prompter.Warnings()) ReportFailure(text);
     return created && reported ? kExitSuccess : kExitFailure;
 }
 
