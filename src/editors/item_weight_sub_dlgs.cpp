@@ -1,5 +1,7 @@
 #include "editors/item_weight_sub_dlgs.h"
 
+#include "editors/game_bound_hints.h"
+
 namespace zelk {
 namespace {
 
@@ -42,6 +44,11 @@ constexpr SliderBinding kPowerupRows[] = {
     Weight(1087, 1095, "Flight:", "pw_flight"),
 };
 
+// With the game's standard item script these weights have no effect.
+constexpr std::string_view kNoEffect[] = {"gww_machinegun", "gww_rocketlauncher", "gww_bfg10k",
+                                          "gww_plasmagun",  "gww_shotgun",        "gww_grenadelauncher",
+                                          "gww_railgun",    "gww_lightning",      "pw_flight"};
+
 constexpr SliderGroup kWeaponGroups[] = {{"Weapon Preferences", 0, 8, 4}};
 constexpr SliderGroup kPowerupGroups[] = {{"Item Weights", 0, 8, 4}};
 
@@ -61,10 +68,14 @@ CInitialWeaponWeightsDlg::CInitialWeaponWeightsDlg(BotRecord& bot, AppSettings& 
 
 CInitialPowerupWeightsDlg::CInitialPowerupWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
                                                      Prompter& prompter, QWidget* parent)
-    : CSliderDlg(kPowerupLayout, bot, settings, runner, prompter, parent) {}
+    : CSliderDlg(kPowerupLayout, bot, settings, runner, prompter, parent) {
+    SetRowToolTips(*this, kPowerupRows, kNoEffect, NoEffectToolTip());
+}
 
 CCollectedWeaponWeightsDlg::CCollectedWeaponWeightsDlg(BotRecord& bot, AppSettings& settings,
                                                        ModalRunner& runner, Prompter& prompter, QWidget* parent)
-    : CSliderDlg(kCollectedWeaponLayout, bot, settings, runner, prompter, parent) {}
+    : CSliderDlg(kCollectedWeaponLayout, bot, settings, runner, prompter, parent) {
+    SetRowToolTips(*this, kCollectedWeaponRows, kNoEffect, NoEffectToolTip());
+}
 
 }  // namespace zelk
