@@ -81,7 +81,7 @@ public:
         RefuseUnknownKeys(json, "",
                           [](const std::string& key) { return key == kSkillsKey || IsPlainFieldName(false, key); });
         ForEachPlainField(false, FieldKind::Text, [&](const RecordField& field) {
-            Text(json, "", std::string(field.name), field.text(bot, 0, 0), field.width);
+            Text(json, "", field, field.text(bot, 0, 0));
         });
         const BotJson* skills = Object(json, "", kSkillsKey);
         if (!skills) return;
@@ -128,18 +128,18 @@ private:
         return member;
     }
 
-    void StoreText(const BotJson& value, const std::string& key, char* field, std::size_t width) {
+    void StoreText(const BotJson& value, const std::string& key, const RecordField& field, char* dest) {
         if (!value.is_string()) {
             refusals.push_back(KeyRefusal(key, "expected a text"));
             return;
         }
-        const std::string reason = StoreUtf8Text(field, width, value.get_ref<const std::string&>());
+        const std::string reason = StoreUtf8Text(field, dest, value.get_ref<const std::string&>());
         if (!reason.empty()) refusals.push_back(KeyRefusal(key, reason));
     }
 
-    void Text(const BotJson& object, const std::string& path, const std::string& key, char* field,
-              std::size_t width) {
-        if (const BotJson* value = Member(object, path, key)) StoreText(*value, Join(path, key), field, width);
+    void Text(const BotJson& object, const std::string& path, const RecordField& field, char* dest) {
+        const std::string key(field.name);
+        if (const BotJson* value = Member(object, path, key)) StoreText(*value, Join(path, key), field, dest);
     }
 
     void Integer(const BotJson& object, const std::string& path, const std::string& key, std::int32_t& field) {
@@ -168,7 +168,7 @@ private:
             Integer(json, path, std::string(field.name), field.ref(bot.skills[block]));
         });
         ForEachPlainField(true, FieldKind::Text, [&](const RecordField& field) {
-            Text(json, path, std::string(field.name), field.text(bot, block, 0), field.width);
+            Text(json, path, field, field.text(bot, block, 0));
         });
         if (const BotJson* chat = Object(json, path, kChatKey)) Chat(*chat, Join(path, kChatKey), bot, block);
     }
@@ -186,7 +186,7 @@ private:
             }
             for (int response = 0; response < kChatResponses; ++response) {
                 StoreText((*lines)[response], Join(path, key) + "[" + std::to_string(response) + "]",
-                          chatLines.text(bot, block, ChatSlot(type.number, response)), chatLines.width);
+                          chatLines, chatLines.text(bot, block, ChatSlot(type.number, response)));
             }
         }
     }

@@ -18,8 +18,8 @@ constexpr std::string_view kSkillPrefix = "skill";
 // The chat lines' key, with the dot that leads to "TYPE.K".
 std::string ChatPrefix() { return std::string(Field(FieldId::chat_lines).name) + "."; }
 
-std::string SetText(char* field, std::size_t width, std::string_view key, std::string_view value) {
-    const std::string reason = StoreUtf8Text(field, width, value);
+std::string SetText(const RecordField& field, char* dest, std::string_view key, std::string_view value) {
+    const std::string reason = StoreUtf8Text(field, dest, value);
     return reason.empty() ? std::string() : KeyRefusal(key, reason);
 }
 
@@ -59,7 +59,7 @@ std::string SetChatLine(BotRecord& bot, int block, std::string_view key, std::st
         return KeyRefusal(key, "chat slot out of range (1 to 10)");
     }
     const RecordField& lines = Field(FieldId::chat_lines);
-    return SetText(lines.text(bot, block, ChatSlot(type->number, slot.value - 1)), lines.width, key, value);
+    return SetText(lines, lines.text(bot, block, ChatSlot(type->number, slot.value - 1)), key, value);
 }
 
 std::string SetSkillKey(BotRecord& bot, int block, std::string_view key, std::string_view fieldKey,
@@ -75,7 +75,7 @@ std::string SetSkillKey(BotRecord& bot, int block, std::string_view key, std::st
         return {};
     }
     if (const RecordField* field = FindTextField(true, fieldKey)) {
-        return SetText(field->text(bot, block, 0), field->width, key, value);
+        return SetText(*field, field->text(bot, block, 0), key, value);
     }
     return KeyRefusal(key, "unknown key");
 }
@@ -99,7 +99,7 @@ std::optional<SkillKeyParts> SplitSkillKey(std::string_view key) {
 
 std::string SetBotKey(BotRecord& bot, std::string_view key, std::string_view value) {
     if (const RecordField* field = FindTextField(false, key)) {
-        return SetText(field->text(bot, 0, 0), field->width, key, value);
+        return SetText(*field, field->text(bot, 0, 0), key, value);
     }
     if (const auto parts = SplitSkillKey(key)) {
         return SetSkillKey(bot, parts->block, key, parts->fieldKey, value);

@@ -57,7 +57,9 @@ int RunGenerate(const GenerateArguments& arguments) {
 
     ConsolePrompter prompter;
     const bool created = CreateSource(*bot, settings, prompter);
-    return ReportMessages(prompter.Messages(), created) ? kExitSuccess : kExitFailure;
+    const bool reported = ReportMessages(prompter.Messages(), created);
+    for (const std::string& text : prompter.Warnings()) ReportFailure(text);
+    return reported ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

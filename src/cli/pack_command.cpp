@@ -32,7 +32,9 @@ int RunPack(const PackArguments& arguments) {
 
     ConsolePrompter prompter;
     const bool written = ExportPackage(*bot, settings, arguments.output, prompter);
-    return ReportMessages(prompter.Messages(), written) ? kExitSuccess : kExitFailure;
+    const bool reported = ReportMessages(prompter.Messages(), written);
+    for (const std::string& text : prompter.Warnings()) ReportFailure(text);
+    return reported ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 #include "cli/latin1.h"
 #include "core/field_text.h"
+#include "core/text_rules.h"
 
 namespace zelk::cli {
 
-std::string StoreUtf8Text(char* field, std::size_t width, std::string_view utf8) {
+std::string StoreUtf8Text(const RecordField& field, char* dest, std::string_view utf8) {
     const Latin1Result converted = Utf8ToLatin1(utf8);
     if (converted.refusal != Latin1Refusal::None) return std::string(DescribeRefusal(converted.refusal));
-    if (!StoreFieldText(field, width, converted.bytes)) {
+    if (const TextFault fault = StoredTextFault(field.id, converted.bytes); fault != TextFault::None) {
+        return std::string(DescribeTextFault(fault));
+    }
+    const auto width = static_cast<std::size_t>(field.width);
+    if (!StoreFieldText(dest, width, converted.bytes)) {
         return "longer than " + std::to_string(width - 1) + " characters";
     }
     return {};

@@ -1,16 +1,18 @@
 // Storing a UTF-8 text given on the command line or in JSON into a text field
-// of the record, within its bounds.
+// of the record, within its bounds and the rules every text keeps
+// (core/text_rules.h).
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/record_fields.h"
+
 namespace zelk::cli {
 
-// Converts a UTF-8 text to Latin-1 and stores it. Empty on success, else the
-// reason it was refused ("longer than 19 characters", ...); the field is then
-// untouched.
-std::string StoreUtf8Text(char* field, std::size_t width, std::string_view utf8);
+// Converts a UTF-8 text to Latin-1 and stores it in dest, a text of the
+// field. Empty on success, else the reason it was refused ("longer than 19
+// characters", "holds a control character", ...); dest is then untouched.
+std::string StoreUtf8Text(const RecordField& field, char* dest, std::string_view utf8);
 
 }  // namespace zelk::cli

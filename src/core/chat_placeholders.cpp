@@ -68,6 +68,26 @@ std::vector<const ChatPlaceholder*> PlaceholdersGiven(const ChatType& type) {
     return given;
 }
 
+bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholder) {
+    for (const ChatPlaceholder* given : PlaceholdersGiven(type)) {
+        if (given->variable == placeholder.variable && given->meaning == placeholder.meaning) return true;
+    }
+    return false;
+}
+
+std::optional<PlaceholderAt> FindPlaceholderIn(std::string_view line, std::size_t from) {
+    while (true) {
+        const std::size_t open = line.find('#', from);
+        if (open == std::string_view::npos) return std::nullopt;
+        const std::size_t close = line.find('#', open + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        if (const ChatPlaceholder* found = FindChatPlaceholder(line.substr(open, close - open + 1))) {
+            return PlaceholderAt{open, found};
+        }
+        from = open + 1;
+    }
+}
+
 const ChatPlaceholder* PlaceholderOfVariable(const ChatType& type, int variable) {
     const ChatPlaceholder* first = nullptr;
     for (const ChatPlaceholder& placeholder : kPlaceholders) {

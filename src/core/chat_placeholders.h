@@ -4,7 +4,9 @@
 // game does not give in a situation is printed by the game as "[invalid var]".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,23 @@ std::vector<const ChatPlaceholder*> PlaceholdersGiven(const ChatType& type);
 
 // True when the game fills in that placeholder in that situation.
 bool IsPlaceholderGiven(const ChatType& type, const ChatPlaceholder& placeholder);
+
+// True when the game fills in what the placeholder means in the situation:
+// it is given there, or it is an older name of one that is (#BOT_NAME2#
+// where #LAST_VICTIM# is given). Anything else the game prints as
+// "[invalid var]", as an empty text or as someone else.
+bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholder);
+
+// A placeholder found in a chat line, and where its first '#' stands.
+struct PlaceholderAt {
+    std::size_t at;
+    const ChatPlaceholder* placeholder;
+};
+
+// The first placeholder that starts at or after from: a text from one '#' to
+// the next that is a placeholder's exact name. After a '#...#' that is none,
+// its closing '#' may open the next one.
+std::optional<PlaceholderAt> FindPlaceholderIn(std::string_view line, std::size_t from);
 
 // The placeholder a variable reads back as in that situation: the one the
 // situation offers, else the first of the table with that variable; nullptr

@@ -39,7 +39,7 @@ constexpr ChatType kChatTypes[] = {
     {20, "Kill Rail", "kill_rail", "initiated when the bot kills someone with rail gun", G::Kill},
     {21, "Kill Gauntlet", "kill_gauntlet", "initiated when the bot kills someone with gauntlet", G::Kill},
     {22, "Kill Telefrag", "kill_telefrag", "initiated when the bot telefragged someone", G::Kill},
-    {23, "Kill Suicide", "kill_suicide", "initiated when the players kills self", G::Kill},
+    {23, "Kill Suicide", "kill_suicide", "initiated when the players kills self", G::Kill, "enemy_suicide"},
     {24, "Kill Insult", "kill_insult", "insult initiated when the bot killed someone", G::Kill},
     {25, "Kill Praise", "kill_praise", "praise initiated when the bot killed someone", G::Kill},
     {26, "Random Insult", "random_insult",
@@ -65,6 +65,10 @@ const ChatType* FindChatTypeByDisplayName(std::string_view displayName) {
         if (type.displayName == displayName) return &type;
     }
     return nullptr;
+}
+
+std::string_view ChatFileType(const ChatType& type) {
+    return type.fileType.empty() ? type.identifier : type.fileType;
 }
 
 bool StartsChatGroup(const ChatType& type) {

@@ -14,10 +14,15 @@ enum class ChatGroup { Level, Hit, Death, Kill, Random };
 struct ChatType {
     int number;                    // 0..27, index into chat_lines
     std::string_view displayName;  // "Game Enter"
-    std::string_view identifier;   // "game_enter"
+    std::string_view identifier;   // "game_enter": the key of JSON and `set`
     std::string_view description;  // comment written behind the type line
     ChatGroup group;
+    std::string_view fileType = {};  // the type the game asks for, when it is not the identifier
 };
+
+// The type identifier the chat file writes and the game asks for: the
+// identifier, except "enemy_suicide" for Kill Suicide.
+std::string_view ChatFileType(const ChatType& type);
 
 std::span<const ChatType> ChatTypes();
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/text.h"
+#include "editors/game_bound_hints.h"
 #include "qt/control_id.h"
 #include "qt/field_limits.h"
 #include "qt/latin1.h"
@@ -53,6 +54,8 @@ CChatSettingsDlg::CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalR
     row->addWidget(m_chatNameBox);
     row->addStretch(1);
     HeaderArea().addLayout(row);
+    AddBoundHint(FooterArea(), *this, kIdBoundHint,
+                 QStringLiteral("The game chats at least 1 character per minute (0 acts as 1)."));
 }
 
 void CChatSettingsDlg::FillExtras() {

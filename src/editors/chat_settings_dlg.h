@@ -24,6 +24,7 @@ public:
     static constexpr int kIdApplyToAll = 1030;
     static constexpr int kIdChatNameLabel = 1126;
     static constexpr int kIdChatName = 1127;
+    static constexpr int kIdBoundHint = 1901;  // what the game does with a rate below its bound
 
     CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
                      QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "editors/item_weight_sub_dlgs.h"
 
+#include "editors/game_bound_hints.h"
+
 namespace zelk {
 namespace {
 
@@ -42,6 +44,12 @@ constexpr SliderBinding kPowerupRows[] = {
     Weight(1087, 1095, "Flight:", FieldId::pw_flight),
 };
 
+// With the game's standard item script these weights have no effect.
+constexpr FieldId kNoEffect[] = {
+    FieldId::gww_machinegun, FieldId::gww_rocketlauncher, FieldId::gww_bfg10k,
+    FieldId::gww_plasmagun,  FieldId::gww_shotgun,        FieldId::gww_grenadelauncher,
+    FieldId::gww_railgun,    FieldId::gww_lightning,      FieldId::pw_flight};
+
 constexpr SliderGroup kWeaponGroups[] = {{"Weapon Preferences", 0, 8, 4}};
 constexpr SliderGroup kPowerupGroups[] = {{"Item Weights", 0, 8, 4}};
 
@@ -61,10 +69,14 @@ CInitialWeaponWeightsDlg::CInitialWeaponWeightsDlg(BotRecord& bot, AppSettings& 
 
 CInitialPowerupWeightsDlg::CInitialPowerupWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
                                                      Prompter& prompter, QWidget* parent)
-    : CSliderDlg(kPowerupLayout, bot, settings, runner, prompter, parent) {}
+    : CSliderDlg(kPowerupLayout, bot, settings, runner, prompter, parent) {
+    SetRowToolTips(*this, kPowerupRows, kNoEffect, NoEffectToolTip());
+}
 
 CCollectedWeaponWeightsDlg::CCollectedWeaponWeightsDlg(BotRecord& bot, AppSettings& settings,
                                                        ModalRunner& runner, Prompter& prompter, QWidget* parent)
-    : CSliderDlg(kCollectedWeaponLayout, bot, settings, runner, prompter, parent) {}
+    : CSliderDlg(kCollectedWeaponLayout, bot, settings, runner, prompter, parent) {
+    SetRowToolTips(*this, kCollectedWeaponRows, kNoEffect, NoEffectToolTip());
+}
 
 }  // namespace zelk

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "editors/game_bound_hints.h"
 #include "qt/dialog_parts.h"
 
 namespace zelk {
@@ -32,6 +33,9 @@ CSkillDlg::CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
       m_dlgWeaponAim(bot, settings, runner, prompter, this) {
     QPushButton* button = MakeButton(kIdWeaponSpecific, QStringLiteral("&Weapon Specific Aim/Skill"), this);
     AddToColumn(0, 1, button);
+    AddBoundHint(FooterArea(), *this, kIdBoundHint,
+                 QStringLiteral("The game uses reaction time up to 1.00 (more acts as 1.00), view factor from 0.01 "
+                                "and view max change from 1."));
     connect(button, &QPushButton::clicked, this, [this] {
         RunSubDialog(m_dlgWeaponAim, "Weapon Specific Aim Accuracy/Skill settings changed",
                      "Weapon Specific Aim Accuracy/Skill settings NOT changed");

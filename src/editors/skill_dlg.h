@@ -14,6 +14,7 @@ class CSkillDlg : public CSliderDlg {
 public:
     static constexpr int kIdApplyToAll = 1027;
     static constexpr int kIdWeaponSpecific = 1198;
+    static constexpr int kIdBoundHint = 1900;  // what the game does with values beyond its bounds
 
     CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
               QWidget* parent = nullptr);

@@ -128,7 +128,7 @@ GenerationResult WriteCharacteristicFile(std::string& path, const BotRecord& bot
     if (texts.gender.empty()) return kNoBotGender;
     if (texts.mainFile.empty()) return kNoMainFile;
 
-    path += WithDotC(texts.mainFile);
+    path += texts.mainFileName;
     MakeSeparatorsNative(path);
 
     std::string content;

@@ -5,23 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/chat_placeholders.h"
 
 namespace zelk {
 namespace {
-
-struct Placeholder {
-    std::string_view name;
-    std::string_view reference;  // the game's variable, between two pieces
-};
-
-// The variable number depends on the placeholder only, never on the chat
-// situation.
-constexpr Placeholder kPlaceholders[] = {
-    {"#LAST_VICTIM#", "\", 1, \""},    {"#BOT_NAME2#", "\", 1, \""},     {"#RANDOM_PLAYER#", "\", 1, \""},
-    {"#FIRST_PLACE#", "\", 2, \""},    {"#LAST_PLACE#", "\", 3, \""},    {"#LEVEL_NAME#", "\", 4, \""},
-    {"#BOT_NAME#", "\", 0, \""},       {"#SHOOTER_NAME#", "\", 0, \""},  {"#TARGET_NAME#", "\", 0, \""},
-    {"#KILLER_NAME#", "\", 0, \""},    {"#VICTIM_NAME#", "\", 0, \""},   {"#RANDOM_PLAYER2#", "\", 0, \""},
-};
 
 // The longest text between the quotes of a converted line.
 constexpr std::size_t kMaxQuotedText = kChatLineSize - 3;
@@ -39,25 +26,15 @@ std::string Escaped(const char* line) {
     return text;
 }
 
-const Placeholder* FindPlaceholder(std::string_view candidate) {
-    for (const Placeholder& placeholder : kPlaceholders) {
-        if (placeholder.name == candidate) return &placeholder;
-    }
-    return nullptr;
-}
-
+// Each placeholder becomes its variable between two quoted pieces:
+// "#BOT_NAME#" gives "\", 0, \"". The variable depends on the placeholder
+// only, never on the chat situation.
 void ReplacePlaceholders(std::string& text) {
     std::size_t from = 0;
-    while (true) {
-        std::size_t open = text.find('#', from);
-        if (open == std::string::npos) return;
-        std::size_t close = text.find('#', open + 1);
-        if (close == std::string::npos) return;
-        if (const Placeholder* found = FindPlaceholder(std::string_view(text).substr(open, close - open + 1))) {
-            text.replace(open, close - open + 1, found->reference);
-        }
-        // After a miss the closing '#' may open the next candidate.
-        from = open + 1;
+    while (const auto found = FindPlaceholderIn(text, from)) {
+        const std::string reference = "\", " + std::to_string(found->placeholder->variable) + ", \"";
+        text.replace(found->at, found->placeholder->name.size(), reference);
+        from = found->at + reference.size();
     }
 }
 

@@ -40,7 +40,7 @@ GenerationResult WriteChatFile(std::string& path, ChatBlock chat, const GameFile
     for (const ChatType& type : ChatTypes()) {
         if (StartsChatGroup(type)) content += kGroupSeparator;
         content += "\n\ttype \"";
-        content += type.identifier;
+        content += ChatFileType(type);
         content += "\" //";
         content += type.description;
         content += "\n\t{\n";

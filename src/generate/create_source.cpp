@@ -68,6 +68,13 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");
+    if (const auto unfilled = FindUnfilledPlaceholders(bot, settings.TabSkill); !unfilled.empty()) {
+        std::string warning =
+            "These chat lines use a placeholder that the game does not fill in where they are said "
+            "(it shows \"[invalid var]\" or someone else); they were written as they are:";
+        for (const std::string& line : unfilled) warning += "\n" + line;
+        prompter.Warning(warning);
+    }
     return true;
 }
 

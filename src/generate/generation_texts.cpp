@@ -6,9 +6,17 @@
 
 namespace zelk {
 
+std::string GameFileNameOf(std::string_view stored) {
+    std::string name(stored);
+    for (char& ch : name) {
+        if (ch == '\\') ch = '/';
+    }
+    return WithDotC(std::move(name));
+}
+
 GameFileName ResolveGameFile(std::string_view stored, char kind, int variant, const std::string& mainFile) {
     std::string field(stored);
-    std::string relative = ResolveFileName(field.c_str(), kind, variant, mainFile.c_str());
+    std::string relative = GameFileNameOf(ResolveFileName(field.c_str(), kind, variant, mainFile.c_str()));
     return {std::move(field), std::move(relative)};
 }
 
@@ -27,6 +35,7 @@ GenerationTexts ReadGenerationTexts(const BotRecord& bot, bool perSkill) {
     texts.model = FieldText(bot.model);
     texts.skin = FieldText(bot.skin);
     texts.mainFile = FieldText(bot.main_file);
+    texts.mainFileName = GameFileNameOf(texts.mainFile);
     texts.cleanName = CleanedBotName(bot);
     for (int block = 0; block < kSkillLevels; ++block) {
         const int variant = perSkill ? block + 1 : 0;
@@ -35,7 +44,7 @@ GenerationTexts ReadGenerationTexts(const BotRecord& bot, bool perSkill) {
         level.item = ResolveGameFile(FieldText(files.items.item_file), 'i', variant, texts.mainFile);
         level.weapon = ResolveGameFile(FieldText(files.weapons.weapon_file), 'w', variant, texts.mainFile);
         level.chat = ResolveGameFile(FieldText(files.chat.chat_file), 't', variant, texts.mainFile);
-        level.chatName = ResolveChatName(FieldText(bot.skills[block].chat.chat_name), texts.cleanName, variant);
+        level.chatName = ResolveChatName(FieldText(files.chat.chat_name), texts.cleanName, variant);
     }
     return texts;
 }

@@ -12,7 +12,8 @@ namespace zelk {
 
 // A weight or chat file: the record's field as stored (empty when the name is
 // derived) and the name relative to the generation folder that the field
-// gives (ResolveFileName).
+// gives (ResolveFileName), as it is both written on disk and named in the
+// characteristic file: with '/' for every backslash and ending in ".c".
 struct GameFileName {
     std::string stored;
     std::string relative;
@@ -22,13 +23,17 @@ struct GameFileName {
 // 1..3 = the files of block 0..2; kind 'w', 'i' or 't'.
 GameFileName ResolveGameFile(std::string_view stored, char kind, int variant, const std::string& mainFile);
 
+// The file name as the game's files write it: every backslash made '/', and
+// ".c" appended when missing, so that a reference names the file written.
+std::string GameFileNameOf(std::string_view stored);
+
 // The stored chat name, else the cleaned bot name with the variant's skill
 // digit when the files are per level.
 std::string ResolveChatName(std::string_view stored, const std::string& cleanName, int variant);
 
 // What a skill section names and what a pass of the weight and chat writers
-// writes: the files of the section's level (with TabSkill) or of block 0
-// (without), and the level's own chat name.
+// writes: the files and chat name of the section's level (with TabSkill), or
+// of block 0 (without: the one chat file holds block 0's chat only).
 struct LevelTexts {
     GameFileName item;
     GameFileName weapon;
@@ -42,7 +47,8 @@ struct GenerationTexts {
     std::string gender;
     std::string model;
     std::string skin;
-    std::string mainFile;
+    std::string mainFile;      // as stored
+    std::string mainFileName;  // GameFileNameOf(mainFile): the characteristic file below "bots"
     std::string cleanName;  // CleanName of the bot's name: what the file names are made of
     LevelTexts levels[kSkillLevels];
 };

@@ -1,12 +1,14 @@
-// What the game cannot read, found before anything is generated: a double
-// quote inside a text that the files put between quotes breaks the game's
-// parse of the whole file (the bot silently becomes the default character),
-// a negative characteristic makes the game drop the skill level, and a
-// negative weight loses its sign.
+// What the game cannot read, found before anything is generated: a text
+// with a character its place in the files cannot carry (text_rules.h), a
+// file name that would leave the chosen folder, a name with nothing to name
+// the files by, a negative characteristic (the game drops the skill level)
+// and a negative weight (it loses its sign). Also what the game reads but
+// cannot fill in: a placeholder its chat situation does not get.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/bot_record.h"
 #include "generate/generation_texts.h"
@@ -15,10 +17,15 @@ namespace zelk {
 
 // The message for the first value the files would carry that the game
 // cannot read ("Source not created, attack skill of skill 4 is negative"),
-// or nothing. Only what is written counts: with perSkill clear the weights
-// and file names of blocks 1 and 2 are not written and not checked.
-// The texts are those read for the generation with the same perSkill.
+// or nothing. Only what is written counts: with perSkill clear the weights,
+// file names, chat name and chat lines of blocks 1 and 2 are not written and
+// not checked. The texts are those read for the generation with the same
+// perSkill.
 std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts,
                                                bool perSkill);
+
+// One line for each placeholder of a written chat response that its
+// situation does not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").
+std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool perSkill);
 
 }  // namespace zelk

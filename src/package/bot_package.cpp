@@ -22,35 +22,7 @@ namespace {
 constexpr std::string_view kRefused = "Package not created, ";
 
 BotPackageEntries Refused(std::string message) {
-    return {{}, {std::move(message)}};
-}
-
-bool ClimbsAFolder(std::string_view name) {
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = name.size();
-        if (name.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// A file name with a ".." component can lead out of the private base folder
-// (the file would be written elsewhere and be missing from the package), and
-// no entry of a package may hold one.
-std::optional<std::string> FindClimbingName(const GenerationTexts& texts) {
-    std::vector<std::string_view> names{texts.mainFile};
-    for (const LevelTexts& level : texts.levels) {
-        names.insert(names.end(), {level.item.relative, level.weapon.relative, level.chat.relative});
-    }
-    for (std::string_view name : names) {
-        if (ClimbsAFolder(name)) {
-            return std::string(kRefused) + "the file name " + std::string(name) +
-                   " leads out of the game's base folder";
-        }
-    }
-    return std::nullopt;
+    return {{}, {std::move(message)}, {}};
 }
 
 // Why the folder cannot be the base of a generation: Create source removes
@@ -96,7 +68,6 @@ BotPackageEntries CollectBotEntries(const BotRecord& bot, const AppSettings& set
     const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
     // Create source's own check first, so that its refusals come first and read the same.
     if (auto unreadable = FindUnreadableValue(bot, texts, settings.TabSkill)) return Refused(*unreadable);
-    if (auto climbing = FindClimbingName(texts)) return Refused(*climbing);
 
     const TemporaryFolder folder("zelk-pack-");
     if (auto unusable = FindUnusableBase(folder)) return Refused(*unusable);
@@ -113,7 +84,9 @@ BotPackageEntries CollectBotEntries(const BotRecord& bot, const AppSettings& set
             refused.refusal.push_back(std::string(kRefused) + "the game's files were not written");
         return refused;
     }
-    return ReadGeneratedFiles(folder.Path());
+    BotPackageEntries collected = ReadGeneratedFiles(folder.Path());
+    collected.warnings = prompter.Warnings();
+    return collected;
 }
 
 std::string PackageContentsLine(const std::vector<PackageEntry>& entries) {

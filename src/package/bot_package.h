@@ -17,6 +17,9 @@ struct BotPackageEntries {
     // Why not: Create source's messages, or a reason of the package's own.
     // Empty on success.
     std::vector<std::string> refusal;
+    // Create source's warnings on a bot it wrote (a placeholder its
+    // situation does not get), to show after the success message.
+    std::vector<std::string> warnings;
 };
 
 // Runs Create source with the settings given except for the folders: a

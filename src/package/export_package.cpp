@@ -46,6 +46,7 @@ bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std:
         return false;
     }
     prompter.Message("Package created:\n" + path + "\n" + PackageContentsLine(collected.entries));
+    for (const std::string& text : collected.warnings) prompter.Warning(text);
     return true;
 }
 

@@ -4,6 +4,8 @@ namespace zelk {
 
 void ConsolePrompter::Message(const std::string& text, const std::string&) { messages_.push_back(text); }
 
+void ConsolePrompter::Warning(const std::string& text) { warnings_.push_back(text); }
+
 bool ConsolePrompter::AskYesNo(const std::string& text, const std::string&) {
     questions_.push_back(text);
     return answerYes_;

@@ -20,6 +20,7 @@ public:
         : filePath_(std::move(filePath)), answerYes_(answerYes) {}
 
     void Message(const std::string& text, const std::string& caption = {}) override;
+    void Warning(const std::string& text) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
     // Yes to questions answers Discard (the tool never keeps unsaved work),
     // otherwise Cancel.
@@ -32,12 +33,14 @@ public:
 
     // The texts shown, in order.
     const std::vector<std::string>& Messages() const { return messages_; }
+    const std::vector<std::string>& Warnings() const { return warnings_; }
     const std::vector<std::string>& Questions() const { return questions_; }
 
 private:
     std::optional<std::string> filePath_;  // nothing: every file dialog is cancelled
     bool answerYes_ = false;
     std::vector<std::string> messages_;
+    std::vector<std::string> warnings_;
     std::vector<std::string> questions_;
 };
 

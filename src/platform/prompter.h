@@ -33,6 +33,11 @@ public:
     // application's name.
     virtual void Message(const std::string& text, const std::string& caption = {}) = 0;
 
+    // A warning about what was done: shown as a message unless the user
+    // interface keeps warnings apart (the command-line tool prints them on
+    // stderr).
+    virtual void Warning(const std::string& text) { Message(text); }
+
     // A question with Yes and No and the warning icon; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
 

@@ -32,7 +32,8 @@ void TypeThenInsert(QDialog& responses, int response, const char* typed, const c
     QTest::keyClicks(box, QString::fromLatin1(typed));
     SendFocusOut(box);
     auto* list = FindControl<QComboBox>(responses, Responses::kIdPlaceholderList);
-    list->setCurrentIndex(list->findText(QString::fromLatin1(placeholder)));
+    list->setCurrentIndex(list->findData(QString::fromLatin1(placeholder)));
+    ASSERT_GE(list->currentIndex(), 0) << placeholder;
     FindControl<QPushButton>(responses, Responses::kIdInsert)->click();
 }
 
@@ -64,13 +65,13 @@ TEST(ChatLinesToChatFile, PlaceholdersInsertedInTheEditorAreConvertedInTheChatFi
         PressOk(responses);
     });
     runner.scripts.push_back([](QDialog& responses) {  // Death Lava
-        TypeThenInsert(responses, 2, "", "#KILLER_NAME#");
-        TypeThenInsert(responses, 2, " got lucky", "#KILLER_NAME#");
+        TypeThenInsert(responses, 2, "", "#RANDOM_PLAYER2#");
+        TypeThenInsert(responses, 2, " got lucky", "#RANDOM_PLAYER2#");
         PressOk(responses);
     });
     ASSERT_EQ(runner.Run(dialog), QDialog::Accepted);
     EXPECT_STREQ(bot->skills[1].chat.chat_lines[0][0], "Hi #RANDOM_PLAYER#, I am #BOT_NAME#");
-    EXPECT_STREQ(bot->skills[1].chat.chat_lines[11][1], "#KILLER_NAME# got lucky#KILLER_NAME#");
+    EXPECT_STREQ(bot->skills[1].chat.chat_lines[11][1], "#RANDOM_PLAYER2# got lucky#RANDOM_PLAYER2#");
 
     ASSERT_TRUE(CreateSource(*bot, settings, prompter)) << prompter.MessageTexts().back();
     const std::string chat = ReadFileBytes(temp.path() / "sarge" / "botfiles" / "bots" / "sarge_t4.c");

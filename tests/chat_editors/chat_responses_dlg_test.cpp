@@ -33,13 +33,14 @@ protected:
     QComboBox* List() { return FindControl<QComboBox>(dialog, Dlg::kIdPlaceholderList); }
     void PressInsert() { FindControl<QPushButton>(dialog, Dlg::kIdInsert)->click(); }
     void Choose(const char* placeholder) {
-        List()->setCurrentIndex(List()->findText(QString::fromLatin1(placeholder)));
-        ASSERT_EQ(List()->currentText(), QString::fromLatin1(placeholder));
+        List()->setCurrentIndex(List()->findData(QString::fromLatin1(placeholder)));
+        ASSERT_EQ(List()->currentData().toString(), QString::fromLatin1(placeholder));
     }
 
+    // The placeholders the list inserts, in its order.
     static QStringList Items(const QComboBox& list) {
         QStringList items;
-        for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
+        for (int i = 0; i < list.count(); ++i) items << list.itemData(i).toString();
         return items;
     }
 
@@ -53,29 +54,31 @@ struct OfferedCase {
 };
 
 TEST_F(ChatResponsesDlgTest, OffersTheSituationsPlaceholdersSortedWithTheFirstSelected) {
-    const QStringList levelStart = {"#BOT_NAME#", "#LEVEL_NAME#", "#RANDOM_PLAYER#"};
-    const QStringList levelEnd = {"#BOT_NAME#", "#FIRST_PLACE#", "#LAST_PLACE#", "#LEVEL_NAME#",
-                                  "#RANDOM_PLAYER#"};
-    const QStringList killer = {"#KILLER_NAME#"};
+    // Exactly what the game fills in in each situation.
+    const QStringList enterExit = {"#BOT_NAME#", "#LEVEL_NAME#", "#RANDOM_PLAYER#"};
+    const QStringList weapon = {"#KILLER_NAME#", "#WEAPON_NAME#"};
+    const QStringList opponent = {"#RANDOM_PLAYER2#"};
     const QStringList victim = {"#VICTIM_NAME#"};
+    const QStringList random = {"#LAST_VICTIM#", "#LEVEL_NAME#", "#RANDOM_PLAYER2#", "#RANDOM_WEAPON#"};
     const OfferedCase cases[] = {
-        {"Game Enter", levelStart},
-        {"Level Start", levelStart},
-        {"Game Exit", levelEnd},
-        {"Level End", levelEnd},
-        {"Level End Victory", levelEnd},
-        {"Level End Lose", levelEnd},
-        {"Hit Talking", {"#SHOOTER_NAME#"}},
-        {"Hit No Death", {"#SHOOTER_NAME#"}},
-        {"Hit No Kill", {"#TARGET_NAME#"}},
-        {"Death Telefrag", killer}, {"Death Cratered", killer}, {"Death Lava", killer},
-        {"Death Slime", killer},    {"Death Drown", killer},    {"Death Suicide", killer},
-        {"Death Gauntlet", killer}, {"Death Rail", killer},     {"Death BFG", killer},
-        {"Death Insult", killer},   {"Death Praise", killer},
+        {"Game Enter", enterExit},
+        {"Level Start", {"#BOT_NAME#"}},
+        {"Game Exit", enterExit},
+        {"Level End", {"#BOT_NAME#", "#FIRST_PLACE#", "#LAST_PLACE#", "#LEVEL_NAME#", "#RANDOM_PLAYER#"}},
+        {"Level End Victory", {"#BOT_NAME#", "#LAST_PLACE#", "#LEVEL_NAME#", "#RANDOM_PLAYER#"}},
+        {"Level End Lose", {"#BOT_NAME#", "#FIRST_PLACE#", "#LEVEL_NAME#", "#RANDOM_PLAYER#"}},
+        {"Hit Talking", {"#SHOOTER_NAME#", "#WEAPON_NAME#"}},
+        {"Hit No Death", {"#SHOOTER_NAME#", "#WEAPON_NAME#"}},
+        {"Hit No Kill", {"#TARGET_NAME#", "#WEAPON_NAME#"}},
+        {"Death Telefrag", {"#KILLER_NAME#"}},
+        {"Death Cratered", opponent}, {"Death Lava", opponent}, {"Death Slime", opponent},
+        {"Death Drown", opponent},    {"Death Suicide", opponent},
+        {"Death Gauntlet", weapon}, {"Death Rail", weapon},     {"Death BFG", weapon},
+        {"Death Insult", weapon},   {"Death Praise", weapon},
         {"Kill Rail", victim},      {"Kill Gauntlet", victim},  {"Kill Telefrag", victim},
         {"Kill Suicide", victim},   {"Kill Insult", victim},    {"Kill Praise", victim},
-        {"Random Insult", {"#LAST_VICTIM#", "#RANDOM_PLAYER2#"}},
-        {"Random Misc", {"#BOT_NAME2#", "#RANDOM_PLAYER2#"}},
+        {"Random Insult", random},
+        {"Random Misc", random},
         // Names that are no situation's, also by case only, offer nothing.
         {"death lava", {}},
         {"", {}},
@@ -88,6 +91,31 @@ TEST_F(ChatResponsesDlgTest, OffersTheSituationsPlaceholdersSortedWithTheFirstSe
             EXPECT_EQ(List()->currentIndex(), c.offered.isEmpty() ? -1 : 0) << c.title;
         });
     }
+}
+
+TEST_F(ChatResponsesDlgTest, EachPlaceholderSaysWhatTheGameFillsIn) {
+    Run("Random Misc", {}, [&](QDialog& d) {
+        EXPECT_EQ(List()->itemText(0), "#LAST_VICTIM# (the bot's last victim)");
+        EXPECT_EQ(List()->itemText(3), "#RANDOM_WEAPON# (a random weapon's name)");
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), "#LAST_VICTIM#");
+        PressCancel(d);
+    });
+}
+
+TEST_F(ChatResponsesDlgTest, ADoubleQuoteShowsWhyTheGameCannotSayIt) {
+    Dlg::Responses responses;
+    responses[4] = "say \"gg\"";
+    Run("Game Exit", responses, [&](QDialog& d) {
+        QWidget* warning = FindControl<QWidget>(dialog, Dlg::kIdQuoteWarning);
+        EXPECT_TRUE(warning->isVisibleTo(&d));
+        Box(5)->setText("say gg");
+        EXPECT_FALSE(warning->isVisibleTo(&d));
+        QTest::keyClicks(Box(2), "a\"b");
+        EXPECT_TRUE(warning->isVisibleTo(&d));
+        PressOk(d);
+    });
+    EXPECT_EQ(dialog.GetResponses()[1], "a\"b");  // kept as typed: Create source names it
 }
 
 TEST_F(ChatResponsesDlgTest, InsertBeforeAnyFocusGoesIntoResponseOne) {

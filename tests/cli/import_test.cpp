@@ -13,7 +13,7 @@ using nlohmann::json;
 
 // A record in which every field holds a value of its own: distinct integers
 // (the 32-bit limits among them), texts filled to their width, and chat
-// lines that together hold every byte from 1 to 255. Bytes after each
+// lines that together hold every byte a text may hold: the tab and 32 to 255. Bytes after each
 // terminator are zero, as import leaves them.
 std::unique_ptr<BotRecord> EveryFieldDistinct() {
     auto bot = std::make_unique<BotRecord>();
@@ -34,10 +34,12 @@ std::unique_ptr<BotRecord> EveryFieldDistinct() {
         fill(skill.weapons.weapon_file, kFileFieldSize, 'w');
         fill(skill.chat.chat_file, kFileFieldSize, 't');
         std::strcpy(skill.chat.chat_name, "chat \"quoted\" \\");
-        int byte = 1;
+        int byte = 32;
         for (auto& type : skill.chat.chat_lines) {
             for (auto& line : type) {
-                for (int i = 0; i < 7; ++i, byte = byte % 255 + 1) line[i] = static_cast<char>(byte);
+                for (int i = 0; i < 7; ++i, byte = byte == 255 ? 9 : byte == 9 ? 32 : byte + 1) {
+                    line[i] = static_cast<char>(byte);
+                }
             }
         }
     }
@@ -75,12 +77,12 @@ TEST_F(CliTest, ImportReadsLatin1CharactersFromUtf8) {
     MakeNewBot("bot.zlk");
     json document = Show("bot.zlk");
     document["name"] = "Ren\u00E9";
-    document["skills"]["1"]["chat"]["game_enter"][0] = "\u00FF\t\u0001";
+    document["skills"]["1"]["chat"]["game_enter"][0] = "\u00FF\t~";
     Write("bot.json", document.dump());
     ASSERT_EQ(Run({"import", "bot.json", "-o", "bot.zlk"}).status, 0);
     const std::string bytes = Bytes("bot.zlk");
     EXPECT_EQ(bytes.substr(0, 5), std::string("Ren\xE9\0", 5));
-    EXPECT_EQ(bytes.substr(132 + 400, 4), std::string("\xFF\t\x01\0", 4));
+    EXPECT_EQ(bytes.substr(132 + 400, 4), std::string("\xFF\t~\0", 4));
 }
 
 struct ImportRefusal {
@@ -161,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "Key \"skills.4.chat_name\": a character above U+00FF cannot be stored"},
         ImportRefusal{"NulCharacter", [](json& j) { j["funname"] = std::string("a\0b", 3); },
                       "Key \"funname\": a NUL character cannot be stored"},
+        ImportRefusal{"LineFeedInFunName", [](json& j) { j["funname"] = "x\naifile bots/evil_c.c"; },
+                      "Key \"funname\": holds a control character"},
+        ImportRefusal{"LineFeedInChatLine", [](json& j) { j["skills"]["4"]["chat"]["game_exit"][1] = "gg\n}"; },
+                      "Key \"skills.4.chat.game_exit[1]\": holds a control character"},
+        ImportRefusal{"ParentFolderInItemFile", [](json& j) { j["skills"]["1"]["item_file"] = "bots/../../x"; },
+                      "Key \"skills.1.item_file\": names a parent folder (..)"},
+        ImportRefusal{"AbsoluteMainFile", [](json& j) { j["main_file"] = "/etc/x"; },
+                      "Key \"main_file\": is an absolute file name"},
+        ImportRefusal{"EmptyComponentInChatFile", [](json& j) { j["skills"]["5"]["chat_file"] = "bots\\\\x"; },
+                      "Key \"skills.5.chat_file\": holds an empty folder or file name"},
         ImportRefusal{"NotAnObject", [](json& j) { j = json::array({1, 2}); }, "not an object"}));
 
 TEST_F(CliTest, ImportRefusesTextThatIsNotJson) {

@@ -49,7 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
         Assignment{"skill1.chat.game_enter.1=Hello =)", "/skills/1/chat/game_enter/0", "Hello =)"},
         Assignment{"skill5.chat.random_misc.10=" + std::string(79, 'z'), "/skills/5/chat/random_misc/9",
                    std::string(79, 'z')},
-        Assignment{"name=Ren\xC3\xA9", "/name", "Ren\u00E9"}));
+        Assignment{"name=Ren\xC3\xA9", "/name", "Ren\u00E9"},
+        // What only some places of the game's files cannot carry stays storable,
+        // as the editor can type it; Create source refuses it.
+        Assignment{"name=Back\\slash", "/name", "Back\\slash"},
+        Assignment{"model=sar\"ge", "/model", "sar\"ge"},
+        Assignment{"skill1.chat.game_exit.2=say \"gg\"; \\o/", "/skills/1/chat/game_exit/1", "say \"gg\"; \\o/"},
+        Assignment{"skill1.chat.game_exit.3=tab\there", "/skills/1/chat/game_exit/2", "tab\there"},
+        Assignment{"skill4.item_file=bots\\mine", "/skills/4/item_file", "bots\\mine"}));
 
 TEST_F(CliTest, SetChangesOnlyTheNamedField) {
     MakeNewBot("bot.zlk");
@@ -126,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"skill1.chat.game_enter.one=x"}, "skill1.chat.game_enter.one", "chat slot out of range"},
         Refusal{{"skill1.chat.game_enter=x"}, "skill1.chat.game_enter", "unknown key"},
         Refusal{{"skill1.chat.Game Enter.1=x"}, "skill1.chat.Game Enter.1", "unknown chat situation"},
+        // Control characters would inject lines into the game's files.
+        Refusal{{"funname=x\naifile\t\tbots/evil_c.c"}, "funname", "holds a control character"},
+        Refusal{{"skill5.chat_name=a\rb"}, "skill5.chat_name", "holds a control character"},
+        Refusal{{"skill1.chat.game_exit.2=gg\n}"}, "skill1.chat.game_exit.2", "holds a control character"},
+        // File names stay below the game's botfiles folder.
+        Refusal{{"skill1.item_file=../../../../../../x"}, "skill1.item_file", "names a parent folder (..)"},
+        Refusal{{"main_file=..\\..\\x"}, "main_file", "names a parent folder (..)"},
+        Refusal{{"skill4.weapon_file=/tmp/x"}, "skill4.weapon_file", "is an absolute file name"},
+        Refusal{{"skill5.chat_file=C:\\x"}, "skill5.chat_file", "is an absolute file name"},
+        Refusal{{"skill5.chat_file=bots//x"}, "skill5.chat_file", "holds an empty folder or file name"},
+        Refusal{{"main_file=bots/"}, "main_file", "holds an empty folder or file name"},
         // A valid assignment before a refused one is not written either.
         Refusal{{"name=Valid", "skill4.nothing=1"}, "skill4.nothing", "unknown key"}));
 

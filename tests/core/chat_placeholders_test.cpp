@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/chat_placeholders.h"
 
@@ -72,6 +74,57 @@ TEST(ChatPlaceholders, VariablesNotGivenReadBackAsTheFirstPlaceholderOfTheirNumb
     EXPECT_EQ(PlaceholderOfVariable(killRail, 6), nullptr);
     EXPECT_EQ(FindChatPlaceholder("#BOT_NAME2#")->variable, 1);
     EXPECT_EQ(FindChatPlaceholder("#bot_name#"), nullptr);
+}
+
+// A placeholder is filled in where it is given, and an older name where the
+// one it stands for is given; anything else the game cannot say.
+TEST(ChatPlaceholders, FilledWhereGivenOrWhereItsNewerNameIs) {
+    struct Filled {
+        const char* situation;
+        const char* placeholder;
+        bool filled;
+    };
+    const Filled cases[] = {
+        {"game_exit", "#BOT_NAME#", true},          {"game_exit", "#FIRST_PLACE#", false},
+        {"level_start", "#LEVEL_NAME#", false},     {"random_misc", "#BOT_NAME2#", true},
+        {"random_insult", "#BOT_NAME2#", true},     {"game_enter", "#BOT_NAME2#", false},
+        {"game_enter", "#RANDOM_PLAYER2#", false},  {"death_lava", "#RANDOM_PLAYER2#", true},
+        {"death_rail", "#WEAPON_NAME#", true},      {"death_lava", "#WEAPON_NAME#", false},
+        {"random_misc", "#RANDOM_WEAPON#", true},   {"kill_suicide", "#VICTIM_NAME#", true},
+    };
+    for (const Filled& c : cases) {
+        SCOPED_TRACE(std::string(c.situation) + " " + c.placeholder);
+        const ChatType* type = FindChatTypeByIdentifier(c.situation);
+        const ChatPlaceholder* placeholder = FindChatPlaceholder(c.placeholder);
+        ASSERT_NE(type, nullptr);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(IsPlaceholderFilled(*type, *placeholder), c.filled);
+    }
+}
+
+// Where each placeholder of a line stands, scanned as the chat writer
+// converts them.
+TEST(ChatPlaceholders, PlaceholdersAreFoundInALineInOrder) {
+    struct Scan {
+        const char* line;
+        std::vector<std::pair<std::size_t, std::string>> found;
+    };
+    const Scan cases[] = {
+        {"Hi #RANDOM_PLAYER#, I am #BOT_NAME#", {{3, "#RANDOM_PLAYER#"}, {25, "#BOT_NAME#"}}},
+        {"#ab#BOT_NAME#", {{3, "#BOT_NAME#"}}},
+        {"#BOT_NAME##LEVEL_NAME#", {{0, "#BOT_NAME#"}, {10, "#LEVEL_NAME#"}}},
+        {"#bot_name# # lone", {}},
+        {"no hash", {}},
+    };
+    for (const Scan& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string_view line = c.line;
+        std::vector<std::pair<std::size_t, std::string>> found;
+        for (auto at = FindPlaceholderIn(line, 0); at; at = FindPlaceholderIn(line, at->at + at->placeholder->name.size())) {
+            found.emplace_back(at->at, std::string(at->placeholder->name));
+        }
+        EXPECT_EQ(found, c.found);
+    }
 }
 
 }  // namespace

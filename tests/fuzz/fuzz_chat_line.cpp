@@ -46,7 +46,7 @@ bool HasGameShape(std::string_view line) {
     std::size_t at = SkipPiece(line, 0);
     while (at != std::string_view::npos && at < line.size()) {
         // ", N, " between two pieces.
-        if (line.substr(at, 2) != ", " || at + 5 > line.size() || line[at + 2] < '0' || line[at + 2] > '4' ||
+        if (line.substr(at, 2) != ", " || at + 5 > line.size() || line[at + 2] < '0' || line[at + 2] > '5' ||
             line.substr(at + 3, 2) != ", ") {
             return false;
         }

@@ -108,11 +108,38 @@ TEST_F(CliGenerateTest, ExampleBotImportsAndGenerates) {
     ASSERT_EQ(RunCli(work_, "import '" + example + "' -o ravager.zlk").status, 0);
     const Outcome result = RunCli(work_, "generate ravager.zlk --base " + base.str());
     EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");  // every placeholder is one the game fills in where it stands
     const auto files = ReadTree(base.path());
     EXPECT_EQ(files.size(), 5u);
     const auto entry = files.find("cptravager/scripts/cptravager.bot");
     ASSERT_NE(entry, files.end());
     EXPECT_NE(entry->second.find("name\t\t\"Cpt. Ravager\"\r\n"), std::string::npos) << entry->second;
+}
+
+TEST_F(CliGenerateTest, UnfilledPlaceholdersAreWrittenAndWarnedOfOnStderr) {
+    SetText(bot_->skills[0].chat.chat_lines[1][1], "GG #FIRST_PLACE#");  // game_exit gives no first place
+    SaveBot();
+    TempDir base;
+    const Outcome result = RunCli(work_, "generate tester.zlk --base " + base.str());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with("Sourced created succesfully in\n")) << result.out;
+    EXPECT_NE(result.err.find("\nskill 1, Game Exit, response 2: #FIRST_PLACE#\n"), std::string::npos) << result.err;
+    const std::string chat = ReadFileBytes(base.path() / "tester/botfiles/bots/tester_t.c");
+    EXPECT_NE(chat.find("\"GG \", 2, \"\""), std::string::npos);
+}
+
+TEST_F(CliGenerateTest, ProjectFileMadeElsewhereCannotWriteOutsideTheBase) {
+    SetText(bot_->skills[0].items.item_file, "../../../../../../x");
+    SaveBot();
+    TempDir parent;
+    const fs::path base = parent.path() / "base";
+    fs::create_directory(base);
+    const Outcome result = RunCli(work_, "generate tester.zlk --base " + base.string());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Source not created, item file of skill 1 names a parent folder (..)\n");
+    EXPECT_TRUE(ReadTree(parent.path()).empty());
+    EXPECT_TRUE(fs::is_empty(base));
 }
 
 TEST_F(CliGenerateTest, BadUsageExitsTwo) {

@@ -20,7 +20,7 @@ std::unique_ptr<BotRecord> FixtureBot() {
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
     SetText(bot->name, "Sgt. Rock");
-    SetText(bot->funname, "The Rock 100% \\o/");
+    SetText(bot->funname, "The Rock 100% o/");
     SetText(bot->skin, "red");
     SetText(bot->main_file, "sgtrock_c.c");
 
@@ -30,12 +30,12 @@ std::unique_ptr<BotRecord> FixtureBot() {
     skill1.weapons.ww_shotgun = 0;
     auto& lines = skill1.chat.chat_lines;
     SetText(lines[0][0], "Hi #RANDOM_PLAYER#, I am #BOT_NAME#");
-    SetText(lines[0][2], "He said \"gg\"");
+    SetText(lines[0][2], "He said gg");
     SetText(lines[2][0], "#BOT_NAME#");
     SetText(lines[11][0], "#LEVEL_NAME# is hot");
     SetText(lines[20][9], "C:\\temp 100% #ab#VICTIM_NAME#");
     SetText(lines[26][0], "#bot_name# # lone");
-    SetText(lines[27][0], std::string(76, 'x') + "\"x\"");
+    SetText(lines[27][0], std::string(76, 'x') + "\\x\\");
     SetText(lines[27][1], "\xe9l\xe8ve 50% #");
     SetText(lines[27][2], "%s %i %n 100%");
 

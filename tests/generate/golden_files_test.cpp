@@ -34,6 +34,7 @@ void ExpectSameTree(const std::filesystem::path& expected, const std::filesystem
 struct GoldenCase {
     const char* folder;
     bool perSkill;
+    const char* unfilled;  // the lines of the warning after the success messages
 };
 
 class GoldenFilesTest : public GenerationTest, public ::testing::WithParamInterface<GoldenCase> {};
@@ -51,12 +52,19 @@ TEST_P(GoldenFilesTest, FixtureBotGivesTheGoldenFiles) {
               (std::vector<std::string>{
                   "Sourced created succesfully in\n" + base.str() + "/sgtrock/",
                   "If your model files are NOT named:\tsgtrock\nthen make sure you change the name of the model in "
-                  "the .bot file"}));
+                  "the .bot file",
+                  std::string("These chat lines use a placeholder that the game does not fill in where they are said "
+                              "(it shows \"[invalid var]\" or someone else); they were written as they are:") +
+                      GetParam().unfilled}));
     for (const auto& shown : prompter.messages) EXPECT_EQ(shown.caption, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(TabSkill, GoldenFilesTest,
-                         ::testing::Values(GoldenCase{"one_file_set", false}, GoldenCase{"per_skill", true}),
+                         ::testing::Values(GoldenCase{"one_file_set", false, "\nskill 1, Death Lava, response 1: #LEVEL_NAME#"},
+                                           GoldenCase{"per_skill", true,
+                                                      "\nskill 1, Death Lava, response 1: #LEVEL_NAME#"
+                                                      "\nskill 4, Game Exit, response 1: #FIRST_PLACE#"
+                                                      "\nskill 4, Game Exit, response 1: #LAST_PLACE#"}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 TEST_F(GenerationTest, DefaultTesterGivesTheGoldenFiles) {

@@ -26,7 +26,7 @@ const CheckCase kChecks[] = {
      "Source not created, fun name holds a double quote"},
     {"quote in gender", false, [](BotRecord& b) { SetText(b.gender, "M\""); },
      "Source not created, gender holds a double quote"},
-    {"quote in a chat name", false, [](BotRecord& b) { SetText(b.skills[1].chat.chat_name, "ro\"cky"); },
+    {"quote in a chat name", true, [](BotRecord& b) { SetText(b.skills[1].chat.chat_name, "ro\"cky"); },
      "Source not created, chat name of skill 4 holds a double quote"},
     {"quote in an item file", false, [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots/\"i"); },
      "Source not created, item file of skill 1 holds a double quote"},
@@ -49,14 +49,74 @@ const CheckCase kChecks[] = {
     {"negative weight of an unwritten level", false, [](BotRecord& b) { b.skills[1].items.pw_quad = -400; }, nullptr},
     {"quote in an unwritten weapon file", false, [](BotRecord& b) { SetText(b.skills[2].weapons.weapon_file, "w\""); },
      nullptr},
-    {"quote in a main file that names nothing", false,
+    // The bot entry file names the main file even when no other file is named after it.
+    {"quote in a main file that names no other file", false,
      [](BotRecord& b) {
          SetText(b.main_file, "te\"ster_c.c");
          SetText(b.skills[0].items.item_file, "i.c");
          SetText(b.skills[0].weapons.weapon_file, "w.c");
          SetText(b.skills[0].chat.chat_file, "t.c");
      },
+     "Source not created, main file holds a double quote"},
+    {"quote in an unwritten chat name", false, [](BotRecord& b) { SetText(b.skills[1].chat.chat_name, "ro\"cky"); },
      nullptr},
+
+    // The bot entry file drops a key whose value holds '\\', ';' or '"'.
+    {"backslash in name", false, [](BotRecord& b) { SetText(b.name, "Back\\slash"); },
+     "Source not created, name holds a backslash"},
+    {"semicolon in fun name", false, [](BotRecord& b) { SetText(b.funname, "semi;colon"); },
+     "Source not created, fun name holds a semicolon"},
+    {"quote in model", false, [](BotRecord& b) { SetText(b.model, "sar\"ge"); },
+     "Source not created, model holds a double quote"},
+    {"backslash in skin", false, [](BotRecord& b) { SetText(b.skin, "r\\ed"); },
+     "Source not created, skin holds a backslash"},
+    {"semicolon in main file", false, [](BotRecord& b) { SetText(b.main_file, "te;ster_c.c"); },
+     "Source not created, main file holds a semicolon"},
+    {"name with no letter or digit", false, [](BotRecord& b) { SetText(b.name, ". ."); },
+     "Source not created, name holds no letter or digit to name the bot's files by"},
+
+    // The script lexer ends a quoted string at a backslash it does not know.
+    {"backslash in gender", false, [](BotRecord& b) { SetText(b.gender, "C:\\tmp"); },
+     "Source not created, gender holds a backslash"},
+    {"backslash in a chat name", true, [](BotRecord& b) { SetText(b.skills[2].chat.chat_name, "ro\\cky"); },
+     "Source not created, chat name of skill 5 holds a backslash"},
+    {"backslash in a chat line is escaped", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_lines[0][0], "C:\\tmp"); },
+     nullptr},
+    {"backslash in a file name is written as a slash", false,
+     [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots\\mine.c"); }, nullptr},
+
+    // Control characters would inject lines into the files.
+    {"line feed in fun name", false, [](BotRecord& b) { SetText(b.funname, "x\naifile bots/evil_c.c"); },
+     "Source not created, fun name holds a control character"},
+    {"carriage return in a chat name", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_name, "a\rb"); },
+     "Source not created, chat name of skill 1 holds a control character"},
+    {"line feed in a chat line", false,
+     [](BotRecord& b) { SetText(b.skills[0].chat.chat_lines[1][1], "gg\n}\nchat \"x\" {"); },
+     "Source not created, response 2 of Game Exit of skill 1 holds a control character"},
+    {"tab in a chat line", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_lines[1][1], "g\tg"); }, nullptr},
+
+    // The older engine can refuse a whole chat file at a double quote.
+    {"quote in a chat line per skill", true,
+     [](BotRecord& b) { SetText(b.skills[1].chat.chat_lines[23][9], "say \"gg\""); },
+     "Source not created, response 10 of Kill Suicide of skill 4 holds a double quote"},
+    {"quote in an unwritten chat line", false,
+     [](BotRecord& b) { SetText(b.skills[1].chat.chat_lines[23][9], "say \"gg\""); }, nullptr},
+
+    // File names are relative to the game's botfiles folder.
+    {"parent folder in main file", false, [](BotRecord& b) { SetText(b.main_file, "../../x"); },
+     "Source not created, main file names a parent folder (..)"},
+    {"absolute main file", false, [](BotRecord& b) { SetText(b.main_file, "/tmp/x_c.c"); },
+     "Source not created, main file is an absolute file name (it must be relative to botfiles)"},
+    {"empty component in an item file", false, [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots//i.c"); },
+     "Source not created, item file of skill 1 holds an empty folder or file name"},
+    {"parent folder behind backslashes in a weapon file", true,
+     [](BotRecord& b) { SetText(b.skills[1].weapons.weapon_file, "bots\\..\\..\\w.c"); },
+     "Source not created, weapon file of skill 4 names a parent folder (..)"},
+    {"drive letter in a chat file", true, [](BotRecord& b) { SetText(b.skills[2].chat.chat_file, "C:\\t.c"); },
+     "Source not created, chat file of skill 5 is an absolute file name (it must be relative to botfiles)"},
+    {"control character in an item file", false,
+     [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots/i\x01.c"); },
+     "Source not created, item file of skill 1 holds a control character"},
 };
 
 TEST_F(GenerationTest, UnreadableValuesStopBeforeAnythingIsMade) {
@@ -80,18 +140,18 @@ TEST_F(GenerationTest, UnreadableValuesStopBeforeAnythingIsMade) {
     }
 }
 
-// Names and file fields hold any character but the double quote, and the
-// files carry them exactly as typed.
+// Names and file fields hold any other character, and the files carry them
+// exactly as typed.
 TEST_F(GenerationTest, EveryOtherCharacterIsWrittenAsTyped) {
     std::string printable;
     for (char ch = ' '; ch <= '~'; ++ch) {
-        if (ch != '"') printable += ch;
+        if (ch != '"' && ch != '\\' && ch != ';') printable += ch;
     }
     TempDir base;
     auto bot = TesterBot();
-    SetText(bot->name, "T\\%s#{}\t$?~\xe9");
+    SetText(bot->name, "T%s#{}\t$?~\xe9");
     SetText(bot->funname, printable.substr(0, kFunNameSize - 1));
-    SetText(bot->skills[0].chat.chat_name, "%n\\#'{");
+    SetText(bot->skills[0].chat.chat_name, "%n#'{;");
     AppSettings settings = SettingsWithBase(base.str());
     ScriptedPrompter prompter;
     ASSERT_TRUE(CreateSource(*bot, settings, prompter)) << prompter.MessageTexts().at(0);
@@ -99,14 +159,14 @@ TEST_F(GenerationTest, EveryOtherCharacterIsWrittenAsTyped) {
     // The cleaned name keeps s$?~, the tab and the accented letter.
     const fs::path folder = base.path() / "ts\t$?~\xe9";
     const std::string entry = ReadFileBytes(folder / "scripts" / "ts\t$?~\xe9.bot");
-    EXPECT_NE(entry.find("name\t\t\"T\\%s#{}\t$?~\xe9\"\r\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("name\t\t\"T%s#{}\t$?~\xe9\"\r\n"), std::string::npos) << entry;
     EXPECT_NE(entry.find("funname\t\t\"" + printable.substr(0, kFunNameSize - 1) + "\"\r\n"), std::string::npos);
     const std::string main = ReadFileBytes(folder / "botfiles/bots/tester_c.c");
-    EXPECT_NE(main.find("\tCHARACTERISTIC_NAME\t\t\t\t\t\t\t\"T\\%s#{}\t$?~\xe9\"\r\n"), std::string::npos);
-    EXPECT_NE(main.find("\tCHARACTERISTIC_CHAT_NAME\t\t\t\t\t\"%n\\#'{\"\r\n"), std::string::npos);
+    EXPECT_NE(main.find("\tCHARACTERISTIC_NAME\t\t\t\t\t\t\t\"T%s#{}\t$?~\xe9\"\r\n"), std::string::npos);
+    EXPECT_NE(main.find("\tCHARACTERISTIC_CHAT_NAME\t\t\t\t\t\"%n#'{;\"\r\n"), std::string::npos);
     const std::string chat = ReadFileBytes(folder / "botfiles/bots/tester_t.c");
-    EXPECT_NE(chat.find("chat \"%n\\#'{\"\r\n"), std::string::npos);
-    EXPECT_NE(chat.find("// Function:\t\tweapon weights for T\\%s#{}\t$?~\xe9\r\n"), std::string::npos);
+    EXPECT_NE(chat.find("chat \"%n#'{;\"\r\n"), std::string::npos);
+    EXPECT_NE(chat.find("// Function:\t\tweapon weights for T%s#{}\t$?~\xe9\r\n"), std::string::npos);
 }
 
 }  // namespace

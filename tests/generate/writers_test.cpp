@@ -32,11 +32,16 @@ const EntryCase kEntries[] = {
     {"Mr. Bot", "Bobby", "", "", "mrbot_c.c", "mrbot.bot",
      "name\t\t\"Mr. Bot\"\r\nfunname\t\t\"Bobby\"\r\nmodel\t\tmrbot\r\naifile\t\tbots/mrbot_c.c\r\n"},
     {"Mr\tBot", "", "", "", "mrbot_c.c", "mr\tbot.bot",
-     "name\t\t\"Mr\tBot\"\r\nmodel\t\tmr\tbot\r\naifile\t\tbots/mrbot_c.c\r\n"},
+     "name\t\t\"Mr\tBot\"\r\nmodel\t\t\"mr\tbot\"\r\naifile\t\tbots/mrbot_c.c\r\n"},
     {"Sarge", "", "sarge", "red", "sarge_c", "sarge.bot",
-     "name\t\tSarge\r\nmodel\t\tsarge/red\r\naifile\t\tbots/sarge_c\r\n"},
+     "name\t\tSarge\r\nmodel\t\tsarge/red\r\naifile\t\tbots/sarge_c.c\r\n"},
     {"Dr.Who?", "Doc", "", "blue", "drwho_c.c", "drwho?.bot",
      "name\t\tDr.Who?\r\nfunname\t\t\"Doc\"\r\nmodel\t\tdrwho?/blue\r\naifile\t\tbots/drwho_c.c\r\n"},
+    // The game reads a bare value only up to a blank, a tab or a byte of 0x80 or above.
+    {"Zo\xeb", "", "", "", "zo\xeb_c.c", "zo\xeb.bot",
+     "name\t\t\"Zo\xeb\"\r\nmodel\t\t\"zo\xeb\"\r\naifile\t\t\"bots/zo\xeb_c.c\"\r\n"},
+    {"Sarge", "", "big sarge", "red", "sub\\sarge_c", "sarge.bot",
+     "name\t\tSarge\r\nmodel\t\t\"big sarge/red\"\r\naifile\t\tbots/sub/sarge_c.c\r\n"},
 };
 
 TEST(BotEntryFileTest, LinesFollowTheBot) {

@@ -165,9 +165,9 @@ TEST_F(BotPackageTest, RefusedBotGivesCreateSourceMessagesAndWritesNothing) {
     }
 }
 
-// A name with a ".." component can lead out of the private base folder (the
-// file would be written elsewhere and missing from the package), and no
-// entry of a package may hold one.
+// A name with a ".." component could lead out of the private base folder (the
+// file would be written elsewhere and be missing from the package): Create
+// source's check refuses it before anything is written.
 TEST_F(BotPackageTest, FileNameLeadingOutOfTheBaseIsRefused) {
     const char* names[] = {"../escaped.c", "bots/../../x.c", "..\\escaped.c"};
     for (const char* name : names) {
@@ -178,8 +178,7 @@ TEST_F(BotPackageTest, FileNameLeadingOutOfTheBaseIsRefused) {
         ScriptedPrompter prompter;
         EXPECT_FALSE(ExportPackage(*bot, SettingsWithBase(""), archive.string(), prompter));
         EXPECT_EQ(prompter.MessageTexts(),
-                  std::vector<std::string>{std::string("Package not created, the file name ") + name +
-                                           " leads out of the game's base folder"});
+                  std::vector<std::string>{"Source not created, item file of skill 1 names a parent folder (..)"});
         EXPECT_FALSE(fs::exists(archive));
         EXPECT_EQ(NamesIn(work_.path()), std::vector<std::string>{"tmp"});
         EXPECT_TRUE(NamesIn(TempFolder()).empty());

@@ -48,7 +48,11 @@ protected:
 TEST_F(PackCliTest, WritesTheGeneratedFilesAndSaysWhatIsInside) {
     const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    // The fixture bot says #LEVEL_NAME# in death_lava: Create source's warning, nothing else.
+    EXPECT_EQ(result.err,
+              "These chat lines use a placeholder that the game does not fill in where they are said (it shows "
+              "\"[invalid var]\" or someone else); they were written as they are:\n"
+              "skill 1, Death Lava, response 1: #LEVEL_NAME#\n");
     const Files generated = GeneratedWithGameLayout(*bot_, false, Work("base"));
     EXPECT_EQ(Archive("sgtrock.pk3"), generated);
 
@@ -111,6 +115,18 @@ TEST_F(PackCliTest, RefusedBotFailsOnStderrAndWritesNothing) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "Source not created, attack skill of skill 5 is negative\n");
     EXPECT_FALSE(fs::exists(Work("sgtrock.pk3")));
+}
+
+// A placeholder its situation does not get is packed as Create source writes
+// it, and the warning follows the success message on stderr.
+TEST_F(PackCliTest, PlaceholderTheSituationDoesNotGetIsWarnedAboutAfterSuccess) {
+    SetText(bot_->skills[0].chat.chat_lines[1][1], "GG #FIRST_PLACE#");  // game_exit gives no first place
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("Package created:\n", 0), 0u) << result.out;
+    EXPECT_NE(result.err.find("\nskill 1, Game Exit, response 2: #FIRST_PLACE#\n"), std::string::npos) << result.err;
+    EXPECT_EQ(Archive("sgtrock.pk3"), GeneratedWithGameLayout(*bot_, false, Work("base")));
 }
 
 TEST_F(PackCliTest, UnreadableProjectFileFails) {

@@ -46,7 +46,8 @@ std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, 
             ++i;
             if (field.group == FieldGroup::Characteristic || written) field.ref(level) = 1000 * block + 37 * i;
         }
-        Set(level.chat.chat_name, "chatty" + std::to_string(SkillNumberOfBlock(block)));
+        // One set of files holds skill 1's chat, which every level names.
+        Set(level.chat.chat_name, "chatty" + std::to_string(SkillNumberOfBlock(written ? block : 0)));
         if (!written) continue;
         for (const ChatType& type : ChatTypes()) {
             int count = (type.number + block) % (kChatResponses + 1);

@@ -29,12 +29,13 @@ json FileName(const std::string& word, char digit) {
     return name + digit + ".c";
 }
 
-// Pieces the chat lines are made of: what the writer escapes, placeholders
-// (one of them cut short by the 79th place on some lines), a '#' pair that
-// is no placeholder, an apostrophe after a backslash, Latin-1 letters.
+// Pieces the chat lines are made of: backslashes, which the writer escapes
+// (a double quote is refused: the game cannot say it), placeholders (one of
+// them cut short by the 79th place on some lines), a '#' pair that is no
+// placeholder, an apostrophe after a backslash, Latin-1 letters.
 const char* const kChatPieces[] = {
-    "He said \"gg\" ", "C:\\games\\ ", "#BOT_NAME# ", "100% ", "caf\xE9 ", "#KILLER_NAME#", "\\\"", " it\\'s ",
-    "#nope# ", "\xFC\xDF\xE0 ", "#RANDOM_PLAYER2#", "\"\"",
+    "He said 'gg' ", "C:\\games\\ ", "#BOT_NAME# ", "100% ", "caf\xE9 ", "#KILLER_NAME#", "\\\\", " it\\'s ",
+    "#nope# ", "\xFC\xDF\xE0 ", "#RANDOM_PLAYER2#", "''",
 };
 
 json ChatLine(int block, int type, int response) {

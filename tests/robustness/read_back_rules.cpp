@@ -175,7 +175,9 @@ json ExpectedReadBack(const json& bot, const json& defaults, bool perSkill) {
         for (const FileField& file : kFileFields) {
             back[file.key] = Utf8(FileNameReadBack(Latin1(source[file.key]), file.kind, block, perSkill, mainFile));
         }
-        if (Latin1(own["chat_name"]).empty()) {
+        // One set of files holds skill 1's chat, which every level names.
+        back["chat_name"] = source["chat_name"];
+        if (Latin1(source["chat_name"]).empty()) {
             std::string derived = cleanedName + (perSkill ? level : "");
             back["chat_name"] = Utf8(derived.substr(0, kFileFieldSize - 1));
         }

@@ -46,6 +46,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
         box->installEventFilter(this);
         TakeLatin1Only(*box);
         label->setBuddy(box);
+        connect(box, &QLineEdit::textChanged, this, &CChatResponsesDlg::ShowQuoteWarning);
         m_responseBoxes[response] = box;
         grid->addWidget(label, response + 1, 0);
         grid->addWidget(box, response + 1, 1);
@@ -60,6 +61,13 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     placeholderRow->addWidget(m_placeholderList, 1);
     placeholderRow->addWidget(insert);
 
+    m_quoteWarning = WithId(new QLabel(QStringLiteral("A double quote cannot be said: the game would refuse the "
+                                                      "whole chat file. Create source will stop at it."),
+                                       this),
+                            kIdQuoteWarning);
+    m_quoteWarning->setWordWrap(true);
+    m_quoteWarning->hide();
+
     QPushButton* ok = MakeOkButton(*this, QStringLiteral("OK"));
     QPushButton* cancel = MakeCancelButton(*this, QStringLiteral("Cancel"));
     connect(ok, &QPushButton::clicked, this, &CChatResponsesDlg::accept);
@@ -71,6 +79,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(placeholderRow);
+    layout->addWidget(m_quoteWarning);
     layout->addLayout(buttonRow);
 }
 
@@ -83,8 +92,10 @@ void CChatResponsesDlg::OnOpen() {
 
     m_placeholderList->clear();
     const std::string title = ToLatin1(m_strTitle);
-    for (std::string_view placeholder : OfferedPlaceholders(title)) {
-        m_placeholderList->addItem(FromLatin1(placeholder.data(), placeholder.size()));
+    for (const ChatPlaceholder* placeholder : OfferedPlaceholders(title)) {
+        const std::string label = PlaceholderLabel(*placeholder);
+        m_placeholderList->addItem(FromLatin1(label.data(), label.size()),
+                                   FromLatin1(placeholder->name.data(), placeholder->name.size()));
     }
     m_placeholderList->setCurrentIndex(m_placeholderList->count() > 0 ? 0 : -1);
 
@@ -150,7 +161,14 @@ void CChatResponsesDlg::OnInsert() {
 
     // Replaces the selection (or inserts at the caret) and leaves the caret
     // behind the inserted text.
-    box->insert(m_placeholderList->currentText());
+    box->insert(m_placeholderList->currentData().toString());
+}
+
+void CChatResponsesDlg::ShowQuoteWarning() {
+    const bool quoted = std::any_of(m_responseBoxes.begin(), m_responseBoxes.end(), [](const QLineEdit* box) {
+        return box != nullptr && box->text().contains(QLatin1Char('"'));
+    });
+    m_quoteWarning->setVisible(quoted);
 }
 
 }  // namespace zelk

@@ -1,5 +1,6 @@
 // The chat responses editor: the ten lines that the bot may say in one chat
-// situation, with the placeholders that the situation offers.
+// situation, with the placeholders that the situation offers (each with what
+// the game fills in for it).
 #pragma once
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include "qt/modal_runner.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace zelk {
@@ -21,6 +23,8 @@ public:
     static constexpr int kIdTitleBox = 1280;
     static constexpr int kIdPlaceholderList = 1295;
     static constexpr int kIdInsert = 1291;
+    // Shown while a response holds a double quote, which the game cannot say.
+    static constexpr int kIdQuoteWarning = 1296;
     // Response 1 to Response 10.
     static constexpr std::array<int, kChatResponses> kIdResponseLabels = {
         1268, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1278};
@@ -56,6 +60,7 @@ private:
     };
 
     void OnInsert();
+    void ShowQuoteWarning();
     int ResponseOfBox(const QObject* box) const;  // 0..9, or -1
 
     QString m_strTitle;
@@ -66,6 +71,7 @@ private:
     std::array<QLineEdit*, kChatResponses> m_responseBoxes{};
     std::array<Selection, kChatResponses> m_selectionAtFocusOut{};
     QComboBox* m_placeholderList = nullptr;
+    QLabel* m_quoteWarning = nullptr;
 };
 
 }  // namespace zelk
