@@ -44,7 +44,7 @@ std::unique_ptr<QWidget> Editor(const EditorDialog& editor, Context& context) {
     if (auto* responses = dynamic_cast<CChatResponsesDlg*>(dialog.get())) {
         responses->SetTitle("Game Exit");
         CChatResponsesDlg::Responses lines;
-        lines[0] = "Good game, #FIRST_PLACE#";
+        lines[0] = "Good game, #RANDOM_PLAYER#";
         lines[1] = "See you on #LEVEL_NAME#, #RANDOM_PLAYER#";
         responses->SetResponses(lines);
     }
