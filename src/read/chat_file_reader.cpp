@@ -149,22 +149,14 @@ void ReadChatBody(ScriptTokens& tokens, ChatFileRead& read, bool keep) {
 template <typename Keep>
 bool ReadChats(std::string_view bytes, ChatFileRead& read, Keep keep) {
     ScriptTokens tokens(bytes);
-    Token token;
-    while (tokens.Take(token)) {
-        if (token.IsPunct('#')) {
-            tokens.SkipLine(token.line);
-        } else if (token.IsPunct('{')) {
-            tokens.SkipBlock();
-        } else if (token.Is(TokenKind::Name, "chat")) {
-            Token name;
-            if (!tokens.Take(name) || !tokens.TakePunct('{')) continue;
-            read.anyChat = true;
-            const bool wanted = keep(name);
-            ReadChatBody(tokens, read, wanted);
-            if (wanted) return true;
-        }
-    }
-    return false;
+    bool found = false;
+    ForEachKeywordBlock(tokens, "chat", [&](const Token& name) {
+        read.anyChat = true;
+        found = keep(name);
+        ReadChatBody(tokens, read, found);
+        return !found;
+    });
+    return found;
 }
 
 }  // namespace

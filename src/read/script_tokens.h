@@ -63,4 +63,24 @@ private:
 // Every token of the bytes (for tests and small files).
 std::vector<Token> TokenizeScript(std::string_view bytes);
 
+// Walks the top level of a script: preprocessor lines and blocks without a
+// keyword are skipped, and for each `keyword HEAD {` visit(head) is called
+// with the tokens just inside the block; it reads or skips the block, and
+// returns false to stop the walk.
+template <typename Visit>
+void ForEachKeywordBlock(ScriptTokens& tokens, std::string_view keyword, Visit visit) {
+    Token token;
+    while (tokens.Take(token)) {
+        if (token.IsPunct('#')) {
+            tokens.SkipLine(token.line);
+        } else if (token.IsPunct('{')) {
+            tokens.SkipBlock();
+        } else if (token.Is(TokenKind::Name, keyword)) {
+            Token head;
+            if (!tokens.Take(head) || !tokens.TakePunct('{')) continue;
+            if (!visit(head)) return;
+        }
+    }
+}
+
 }  // namespace zelk

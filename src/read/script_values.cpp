@@ -62,23 +62,15 @@ void ReadSection(ScriptTokens& tokens, SkillSection& section, const IsKnownKey& 
 std::array<SkillSection, kSkillLevels> ReadSkillSections(std::string_view bytes, const IsKnownKey& isKey) {
     std::array<SkillSection, kSkillLevels> sections;
     ScriptTokens tokens(bytes);
-    Token token;
-    while (tokens.Take(token)) {
-        if (token.IsPunct('#')) {
-            tokens.SkipLine(token.line);
-        } else if (token.IsPunct('{')) {
+    ForEachKeywordBlock(tokens, "skill", [&](const Token& number) {
+        const int block = BlockOfSkill(number);
+        if (block < 0 || sections[block].found) {
             tokens.SkipBlock();
-        } else if (token.Is(TokenKind::Name, "skill")) {
-            Token number;
-            if (!tokens.Take(number) || !tokens.TakePunct('{')) continue;
-            const int block = BlockOfSkill(number);
-            if (block < 0 || sections[block].found) {
-                tokens.SkipBlock();
-            } else {
-                ReadSection(tokens, sections[block], isKey);
-            }
+        } else {
+            ReadSection(tokens, sections[block], isKey);
         }
-    }
+        return true;
+    });
     return sections;
 }
 
