@@ -7,12 +7,13 @@ namespace {
 
 // Rows in record order. Every row: the field (its id and member), the name
 // JSON and the set keys use, the game identifier (empty when the game's files
-// do not name the field). Integers add their scale and the default bot's
+// do not name the field); texts add the key the bot entry file writes them
+// under, when it does. Integers add their scale and the default bot's
 // values at skill 1, 4 and 5 (characteristics differ by level, weights do
 // not).
 #define ZELK_INTEGER(field, name, identifier, scale, group, member, skill1, skill4, skill5)              \
     RecordField {                                                                                          \
-        FieldId::field, name, identifier, FieldKind::Integer, FieldGroup::group, Scale::scale, 0, 0,     \
+        FieldId::field, name, identifier, "", FieldKind::Integer, FieldGroup::group, Scale::scale, 0, 0,     \
             {skill1, skill4, skill5}, [](SkillBlock& b) -> std::int32_t& { return b.member; },             \
             [](const SkillBlock& b) -> const std::int32_t& { return b.member; }, nullptr, nullptr          \
     }
@@ -23,9 +24,9 @@ namespace {
 #define ZELK_WEAPON_WEIGHT(field, name, identifier, scale, skill1, skill4, skill5) \
     ZELK_INTEGER(field, name, identifier, scale, WeaponWeight, weapons.field, skill1, skill4, skill5)
 
-#define ZELK_TEXT(field, name, identifier, group, width, count, access)                                   \
+#define ZELK_TEXT(field, name, identifier, entryKey, group, width, count, access)                                 \
     RecordField {                                                                                          \
-        FieldId::field, name, identifier, FieldKind::Text, FieldGroup::group, Scale::Plain, width, count,  \
+        FieldId::field, name, identifier, entryKey, FieldKind::Text, FieldGroup::group, Scale::Plain, width, count,  \
             {}, nullptr, nullptr, [](BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot)  \
                                       -> char* { return r.access; },                                      \
             [](const BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot) -> const char* { \
@@ -33,23 +34,23 @@ namespace {
             }                                                                                              \
     }
 
-#define ZELK_HEADER_TEXT(field, name, identifier) \
-    ZELK_TEXT(field, name, identifier, Identity, sizeof(BotRecord::field), 1, field)
+#define ZELK_HEADER_TEXT(field, name, identifier, entryKey) \
+    ZELK_TEXT(field, name, identifier, entryKey, Identity, sizeof(BotRecord::field), 1, field)
 #define ZELK_BLOCK_TEXT(field, name, identifier, group, member) \
-    ZELK_TEXT(field, name, identifier, group, sizeof(SkillBlock::member), 1, skills[block].member)
+    ZELK_TEXT(field, name, identifier, "", group, sizeof(SkillBlock::member), 1, skills[block].member)
 #define ZELK_CHAT_LINES(field, name)                                                          \
-    ZELK_TEXT(field, name, "", Chat, kChatLineSize, kChatTypeCount * kChatResponses,         \
+    ZELK_TEXT(field, name, "", "", Chat, kChatLineSize, kChatTypeCount * kChatResponses,         \
               skills[block].chat.chat_lines[slot / kChatResponses][slot % kChatResponses])
 
 // One row a line: the table reads as a table.
 // clang-format off
 constexpr RecordField kFields[] = {
-    ZELK_HEADER_TEXT(name, "name", "CHARACTERISTIC_NAME"),
-    ZELK_HEADER_TEXT(funname, "funname", ""),
-    ZELK_HEADER_TEXT(gender, "gender", "CHARACTERISTIC_GENDER"),
-    ZELK_HEADER_TEXT(model, "model", ""),
-    ZELK_HEADER_TEXT(skin, "skin", ""),
-    ZELK_HEADER_TEXT(main_file, "main_file", ""),
+    ZELK_HEADER_TEXT(name, "name", "CHARACTERISTIC_NAME", "name"),
+    ZELK_HEADER_TEXT(funname, "funname", "", "funname"),
+    ZELK_HEADER_TEXT(gender, "gender", "CHARACTERISTIC_GENDER", ""),
+    ZELK_HEADER_TEXT(model, "model", "", "model"),  // the skin follows the model there: "model/skin"
+    ZELK_HEADER_TEXT(skin, "skin", "", ""),
+    ZELK_HEADER_TEXT(main_file, "main_file", "", "aifile"),
     ZELK_CHARACTERISTIC(attack_skill, "attack_skill", "CHARACTERISTIC_ATTACK_SKILL", Thousandths, 250, 1000, 1000),
     ZELK_CHARACTERISTIC(aim_skill, "aim_skill", "CHARACTERISTIC_AIM_SKILL", Thousandths, 250, 1000, 1000),
     ZELK_CHARACTERISTIC(aim_accuracy, "aim_accuracy", "CHARACTERISTIC_AIM_ACCURACY", Thousandths, 250, 1000, 1000),

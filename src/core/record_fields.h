@@ -50,6 +50,7 @@ struct RecordField {
     FieldId id;
     std::string_view name;        // JSON and set key, e.g. "attack_skill"
     std::string_view identifier;  // game name, e.g. "CHARACTERISTIC_ATTACK_SKILL"; empty when none
+    std::string_view entryKey;    // key in the bot entry file (.bot), e.g. "aifile"; empty when none
     FieldKind kind;
     FieldGroup group;
     Scale scale;                           // integers

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/record_fields.h"
+
 namespace zelk {
 namespace {
 
@@ -18,8 +20,8 @@ bool SameKey(std::string_view a, std::string_view b) {
 }
 
 bool IsReadKey(std::string_view key) {
-    for (std::string_view known : {"name", "funname", "model", "aifile"}) {
-        if (SameKey(key, known)) return true;
+    for (const RecordField& field : RecordFields()) {
+        if (!field.entryKey.empty() && SameKey(key, field.entryKey)) return true;
     }
     return false;
 }
@@ -78,7 +80,7 @@ std::optional<std::string> BotEntry::Value(std::string_view key) const {
     return std::nullopt;
 }
 
-std::string BotEntry::Name() const { return Value("name").value_or(std::string()); }
+std::string BotEntry::Name() const { return Value(Field(FieldId::name).entryKey).value_or(std::string()); }
 
 std::vector<BotEntry> ReadBotEntries(std::string_view bytes) {
     std::vector<BotEntry> entries;

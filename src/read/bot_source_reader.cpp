@@ -79,9 +79,9 @@ private:
 
 // The bot entry values; returns the aifile value.
 std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
-    if (auto name = entry.Value("name")) reading.StoreText(bot.name, kNameSize, *name, "the bot's name");
-    if (auto funname = entry.Value("funname")) reading.StoreText(bot.funname, kFunNameSize, *funname, "the fun name");
-    if (auto model = entry.Value("model")) {
+    if (auto name = entry.Value(Field(FieldId::name).entryKey)) reading.StoreText(bot.name, kNameSize, *name, "the bot's name");
+    if (auto funname = entry.Value(Field(FieldId::funname).entryKey)) reading.StoreText(bot.funname, kFunNameSize, *funname, "the fun name");
+    if (auto model = entry.Value(Field(FieldId::model).entryKey)) {
         // The bot entry file writes the skin behind the model and a slash.
         std::string_view value = *model;
         std::size_t slash = value.find('/');
@@ -92,7 +92,7 @@ std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
         reading.StoreText(bot.model, kModelSize, modelName, "the model");
         if (slash != std::string_view::npos) reading.StoreText(bot.skin, kSkinSize, value.substr(slash + 1), "the skin");
     }
-    return entry.Value("aifile").value_or(std::string());
+    return entry.Value(Field(FieldId::main_file).entryKey).value_or(std::string());
 }
 
 // main_file names the characteristic file below the bots folder, as the bot
