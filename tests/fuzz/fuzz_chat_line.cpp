@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/chat_placeholders.h"
 #include "fuzz_support.h"
 #include "generate/chat_conversion.h"
 #include "read/chat_file_reader.h"
@@ -56,12 +57,8 @@ bool HasGameShape(std::string_view line) {
 }
 
 bool HoldsPlaceholder(std::string_view typed) {
-    static constexpr std::string_view kNames[] = {
-        "#LAST_VICTIM#", "#BOT_NAME2#",    "#RANDOM_PLAYER#", "#FIRST_PLACE#", "#LAST_PLACE#",   "#LEVEL_NAME#",
-        "#BOT_NAME#",    "#SHOOTER_NAME#", "#TARGET_NAME#",   "#KILLER_NAME#", "#VICTIM_NAME#", "#RANDOM_PLAYER2#",
-    };
-    for (std::string_view name : kNames) {
-        if (typed.find(name) != std::string_view::npos) return true;
+    for (const zelk::ChatPlaceholder& placeholder : zelk::ChatPlaceholders()) {
+        if (typed.find(placeholder.name) != std::string_view::npos) return true;
     }
     return false;
 }

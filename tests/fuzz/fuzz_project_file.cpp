@@ -23,6 +23,8 @@
 #include "cli/bot_json.h"
 #include "core/bot_defaults.h"
 #include "core/project_file.h"
+#include "core/record_fields.h"
+#include "core/text_rules.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -105,9 +107,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (bytes[at] != file[at]) FUZZ_REQUIRE(bytes[at] == '\0' && IsAddedTerminator(file, at));
     }
 
-    // Shown and imported again: the same bot, with nothing behind its texts.
+    // Shown and imported again: the same bot, with nothing behind its texts,
+    // unless a text holds what import refuses (a control character, a file
+    // name leading out of the game's folder); then import says so.
+    bool refusable = false;
+    zelk::ForEachRecordText([&](const zelk::RecordField& field, int block, int slot) {
+        const std::string_view text = zelk::TextOf(*loaded, field, block, slot);
+        if (zelk::StoredTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
+    });
     auto imported = std::make_unique<BotRecord>();
-    FUZZ_REQUIRE(zelk::cli::BotFromJson(zelk::cli::BotToJson(*loaded), *imported).empty());
+    const auto refusal = zelk::cli::BotFromJson(zelk::cli::BotToJson(*loaded), *imported);
+    FUZZ_REQUIRE(refusal.empty() == !refusable);
+    if (refusable) return 0;
     auto expected = std::make_unique<BotRecord>();
     zelk::CopyBotRecord(*expected, *loaded);
     FUZZ_REQUIRE(zelk::fuzz::SameBytes(*imported, *expected));

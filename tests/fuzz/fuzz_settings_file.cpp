@@ -24,7 +24,7 @@ AppSettings StartingSettings() {
     zelk::SetSettingsDefaults(settings);
     settings.CurrentSkill = 4;
     settings.CurrentWeightSkill = 5;
-    std::strcpy(settings.BaseDir, "/games/vorn");
+    std::strcpy(settings.BaseDir, "/games/vorn/");  // a base folder ends in its separator
     std::strcpy(settings.BotFold, "mybot");
     std::strcpy(settings.ZelkDir, "/home/modder/bots");
     settings.BotFoldSet = 1;
