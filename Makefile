@@ -48,11 +48,13 @@ test: deps
 
 # The benchmarks (Google Benchmark), built optimised in build/bench and run
 # one after the other; BENCH_ARGS go to each, e.g. BENCH_ARGS=--benchmark_filter=Read.
+# A benchmark that reports an error (its bot no longer generates) fails the run.
 BENCH := build/bench
 bench: deps
 	cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DZELK_BENCH=ON -DZELK_GUI=OFF -DZELK_TESTS=OFF
 	cmake --build $(BENCH) --target zelk_benchmarks -j $(JOBS)
-	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
+	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) 2>&1 | tee $(BENCH)/last.log; \
+	  if grep -q "ERROR OCCURRED" $(BENCH)/last.log; then echo "zelk: $$b reported an error"; exit 1; fi; done
 
 # Every libFuzzer target (clang) for FUZZ_SECONDS each, from the seeds in
 # tests/fuzz/corpus; what they find stays in build/fuzz/corpus, crashes in

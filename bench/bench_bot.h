@@ -33,7 +33,7 @@ inline std::unique_ptr<BotRecord> FullBot() {
     Store(bot->name, "Benchmark Bot");
     Store(bot->funname, "The one that fills every line");
     Store(bot->main_file, "benchmarkbot_c.c");
-    const std::string pattern = "#BOT_NAME# said \"hi\" to #RANDOM_PLAYER# at C:\\maps\\arena7 - 100% sure, ";
+    const std::string pattern = "#BOT_NAME# said \\hi\\ to #RANDOM_PLAYER# at C:\\maps\\arena7 - 100% sure, ";
     for (int block = 0; block < kSkillLevels; ++block) {
         int value = 1;
         for (const SkillIntField& field : SkillIntFields()) field.ref(bot->skills[block]) = value++ * 7;
