@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bot_defaults.h"
 #include "core/bot_record.h"
 #include "core/text.h"
 
@@ -25,13 +26,7 @@ std::string Fit(const std::string& prefix, std::string stem, const std::string& 
 
 }  // namespace
 
-std::string CleanedName(const char* botName) {
-    char cleaned[kNameSize];
-    static_cast<void>(TextCopy(cleaned, botName, kNameSize));  // cut to the field: what is wanted
-    cleaned[kNameSize - 1] = '\0';
-    CleanName(cleaned, 0);
-    return cleaned;
-}
+std::string CleanedName(const char* botName) { return CleanedBotName(std::string_view(botName)); }
 
 std::string DerivedFileEnding(char kind, bool perSkillLevel, int skillNumber) {
     std::string ending = "_";

@@ -59,10 +59,12 @@ void TerminateRecordTexts(BotRecord& bot) {
     });
 }
 
-std::string CleanedBotName(const BotRecord& bot) {
-    std::string name(FieldText(bot.name));
-    CleanName(name.data(), 0);
-    return name.c_str();  // CleanName ends the text where the cleaned name ends
+std::string CleanedBotName(const BotRecord& bot) { return CleanedBotName(FieldText(bot.name)); }
+
+std::string CleanedBotName(std::string_view name) {
+    std::string cleaned(name.substr(0, kNameSize - 1));
+    CleanName(cleaned.data(), 0);
+    return cleaned.c_str();  // CleanName ends the text where the cleaned name ends
 }
 
 char VariantDigit(int variant) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/bot_record.h"
 
@@ -29,6 +30,8 @@ std::string ResolveFileName(const char* storedField, char kind, int variant, con
 // CleanName of the bot's name: what the file names, the bot's folder and the
 // derived chat name are made of ("Mr. Bot-9" gives "mrbot9").
 std::string CleanedBotName(const BotRecord& bot);
+// The same for a name typed elsewhere, cut to the name field's width first.
+std::string CleanedBotName(std::string_view name);
 
 // The skill digit of a variant: '1', '4', '5' for 1, 2, 3; '\0' for 0.
 char VariantDigit(int variant);
