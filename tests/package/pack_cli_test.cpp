@@ -12,6 +12,7 @@
 #include "core/project_file.h"
 #include "generate/generate_support.h"
 #include "package/game_layout.h"
+#include "package/shell_command.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
 
@@ -20,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a shell command prints on its standard output, and whether it exited 0.
-bool RunCommand(const std::string& command, std::string& output) {
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return false;
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
-    return ::pclose(pipe) == 0;
-}
 
 class PackCliTest : public GenerationTest {
 protected:

@@ -13,6 +13,7 @@
 #include "package/package_entries.h"
 #include "package/package_env.h"
 #include "package/package_file.h"
+#include "package/shell_command.h"
 #include "support/temp_dir.h"
 
 namespace zelk::test {
@@ -142,14 +143,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, PackageFileFaultTest,
                          ::testing::Values(Fault::FileSizeLimit, Fault::MissingFolder, Fault::LinkToFullDevice),
                          [](const auto& info) { return std::string(FaultName(info.param)); });
 
-// What a command prints on its standard output, and whether it exited 0.
-bool RunCommand(const std::string& command, std::string& output) {
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return false;
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
-    return ::pclose(pipe) == 0;
-}
 
 // An independent unpacker checks every entry and lists them as given.
 TEST(PackageFile, UnzipTestsAndListsTheWrittenArchive) {
