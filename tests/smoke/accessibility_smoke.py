@@ -3,9 +3,12 @@
 
 Starts a virtual X display, a private D-Bus session (which starts the
 accessibility bus on demand) and the editor in a temporary folder; finds the
-main window's controls by their accessible names, opens Skill Variables,
-types an attack skill, presses OK, saves the bot through the File menu and
-checks the saved file with `zelk-cli show`.
+main window's controls by their accessible names, types a name (the title
+marks the change), opens Skill Variables, types an attack skill, presses OK,
+sees File > Exit ask before unsaved changes are lost and cancels, saves the
+bot through the File menu (the title names the file), checks the saved file
+with `zelk-cli show`, and sees File > Export Package refuse a bot without a
+main file with Create source's message.
 
 Exit status 0 when it passed, 1 when it failed, 77 (skipped) when the tools
 it needs are missing. Every process it starts runs in a process group of its
@@ -212,12 +215,17 @@ def drive(pyatspi, app, cli, work):
             raise Failure("the main window has no %s named '%s'" % (role, name))
     print("found the main window's controls by name")
 
+    # A typed name marks the title as changed.
+    name = find(main, "text", "Bot Name:")
+    name.queryComponent().grabFocus()
+    poll("the focus in Bot Name", lambda: name.getState().contains(pyatspi.STATE_FOCUSED))
+    press_keys(pyatspi, "Zed")
+    poll("the title 'untitled* - Zelk'", lambda: main.name == "untitled* - Zelk")
+    print("title after typing a name: %s" % main.name)
+
     # Pressing a button through its action would wait for the dialog it opens
     # to close: the keyboard opens it instead.
-    skill_button = find(main, "push button", "Skill Variables")
-    skill_button.queryComponent().grabFocus()
-    poll("the focus on Skill Variables", lambda: skill_button.getState().contains(pyatspi.STATE_FOCUSED))
-    press_key(pyatspi, 0x20)  # space
+    open_by_keyboard(pyatspi, find(main, "push button", "Skill Variables"))
     dialog = poll("Skill Settings", lambda: window_titled(pyatspi, app, "Skill Settings"))
     attack = poll("the Attack Skill box", lambda: find(dialog, "text", "Attack Skill"))
     slider = find(dialog, "slider", "Attack Skill")
@@ -238,27 +246,29 @@ def drive(pyatspi, app, cli, work):
     poll("Skill Settings to close", lambda: window_titled(pyatspi, app, "Skill Settings") is None)
     print("typed .730 into Attack Skill and pressed OK")
 
+    # File > Exit with unsaved changes asks first; Cancel keeps the window.
+    choose_from_file_menu(pyatspi, main, app, "Exit", "x")
+    question = shown_message(pyatspi, app, main, "Discard")
+    asked = " ".join(n.name for n in find_all(question, lambda n: n.getRoleName() == "label" and n.name))
+    if "Save changes to untitled?" not in asked:
+        raise Failure("Exit with unsaved changes asks %r" % asked)
+    do_action(find(question, "push button", "Cancel"), "Press")
+    poll("the question to close", lambda: not question.getState().contains(pyatspi.STATE_SHOWING))
+    if not main.getState().contains(pyatspi.STATE_SHOWING):
+        raise Failure("Cancel closed the main window")
+    print("Exit asked %r; Cancel kept the window" % asked)
+
     # File > Save Bot: the menu opens through its ShowMenu action; the entry is
     # chosen by the keyboard, as its action would wait for the save dialog.
-    menu_bar = poll("the menu bar", lambda: next(iter(find_all(main, lambda n: n.getRoleName() == "menu bar")), None))
-    file_menu = find(menu_bar, "menu item", "File")
-    do_action(file_menu, "ShowMenu")
-    save_entry = poll("File > Save Bot", lambda: find(app, "menu item", "Save Bot"))
-    poll("the File menu shown", lambda: save_entry.getState().contains(pyatspi.STATE_SHOWING))
-    press_key(pyatspi, ord("s"))
+    choose_from_file_menu(pyatspi, main, app, "Save Bot", "s")
     save = poll("the save dialog", lambda: window_titled(pyatspi, app, "Save Your Zelk Bot"))
     print("save dialog: '%s' (%s)" % (save.name, save.getRoleName()))
 
     saved = os.path.join(work, "smoke.zlk")
-    name_box = poll("the file name box", lambda: next(iter(find_all(
-        save, lambda n: n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_EDITABLE)
-        and n.name.startswith("File name"))), None))
-    name_box.queryEditableText().setTextContents(saved)
+    file_name_box(pyatspi, save).queryEditableText().setTextContents(saved)
     do_action(find(save, "push button", "Save"), "Press")
     poll("the saved file", lambda: os.path.exists(saved))
-    message = poll("the message that tells of the saving", lambda: next(
-        (w for w in children(app) if w.getState().contains(pyatspi.STATE_SHOWING)
-         and w.name != main.name and find(w, "push button", "OK")), None))
+    message = shown_message(pyatspi, app, main, "OK")
     print("saved %s; the editor says: %s" % (saved, " ".join(
         n.name for n in find_all(message, lambda n: n.getRoleName() == "label" and n.name))))
     do_action(find(message, "push button", "OK"), "Press")
@@ -268,6 +278,53 @@ def drive(pyatspi, app, cli, work):
     if attack_skill != 730:
         raise Failure("the saved attack skill is %r, not 730" % attack_skill)
     print("zelk-cli show: attack_skill of skill 1 is 730")
+    poll("the title 'smoke.zlk - Zelk'", lambda: main.name == "smoke.zlk - Zelk")
+    print("title after saving: %s" % main.name)
+
+    # File > Export Package...: Qt's save dialog, then Create source's own
+    # check, which refuses this bot (it has no main file) before anything is
+    # written.
+    choose_from_file_menu(pyatspi, main, app, "Export Package...", "e")
+    export = poll("the export dialog", lambda: window_titled(pyatspi, app, "Export Package"))
+    package = os.path.join(work, "smoke.pk3")
+    file_name_box(pyatspi, export).queryEditableText().setTextContents(package)
+    do_action(find(export, "push button", "Save"), "Press")
+    message = shown_message(pyatspi, app, main, "OK")
+    said = " ".join(n.name for n in find_all(message, lambda n: n.getRoleName() == "label" and n.name))
+    if "You need a main file for this Bot" not in said or os.path.exists(package):
+        raise Failure("the export of a bot without a main file says %r" % said)
+    print("Export Package without a main file says: %s" % said)
+    do_action(find(message, "push button", "OK"), "Press")
+
+
+def open_by_keyboard(pyatspi, button):
+    """Focuses the button and presses Space: its action would wait for the dialog it opens."""
+    button.queryComponent().grabFocus()
+    poll("the focus on " + button.name, lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    press_key(pyatspi, 0x20)  # space
+
+
+def choose_from_file_menu(pyatspi, main, app, entry, key):
+    """Opens File through its ShowMenu action and picks an entry by its key."""
+    menu_bar = poll("the menu bar", lambda: next(iter(find_all(main, lambda n: n.getRoleName() == "menu bar")), None))
+    do_action(find(menu_bar, "menu item", "File"), "ShowMenu")
+    item = poll("File > " + entry, lambda: find(app, "menu item", entry))
+    poll("the File menu shown", lambda: item.getState().contains(pyatspi.STATE_SHOWING))
+    press_key(pyatspi, ord(key))
+
+
+def shown_message(pyatspi, app, main, button):
+    """The message box or question shown over the main window, found by one of its buttons."""
+    return poll("a message with %s" % button, lambda: next(
+        (w for w in children(app) if w.getState().contains(pyatspi.STATE_SHOWING)
+         and w.name != main.name and find(w, "push button", button)), None))
+
+
+def file_name_box(pyatspi, dialog):
+    """The "File name" box of Qt's own file dialog."""
+    return poll("the file name box", lambda: next(iter(find_all(
+        dialog, lambda n: n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_EDITABLE)
+        and n.name.startswith("File name"))), None))
 
 
 def main():
