@@ -4,7 +4,6 @@
 #include "core/chat_types.h"
 #include "generate/chat_conversion.h"
 #include "generate/game_file_text.h"
-#include "generate/generation_codes.h"
 #include "generate/generation_texts.h"
 #include "generate/weight_files.h"
 
@@ -17,18 +16,14 @@ constexpr std::string_view kGroupSeparator =
 
 }  // namespace
 
-GenerationResult WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot) {
+GameFile ChatFile(const ChatBlock& chat, int variant, const BotRecord& bot) {
     const std::string mainFile(FieldText(bot.main_file));
     const GameFileName file = ResolveGameFile(FieldText(chat.chat_file), 't', variant, mainFile);
     const std::string chatName = ResolveChatName(FieldText(chat.chat_name), CleanedBotName(bot), variant);
-    return WriteChatFile(path, std::move(chat), file, chatName, std::string(FieldText(bot.name)));
+    return ChatFile(chat, file, chatName, std::string(FieldText(bot.name)));
 }
 
-GenerationResult WriteChatFile(std::string& path, ChatBlock chat, const GameFileName& file, const std::string& chatName,
-                  const std::string& botName) {
-    path += WithDotC(file.relative);
-    MakeSeparatorsNative(path);
-
+GameFile ChatFile(ChatBlock chat, const GameFileName& file, const std::string& chatName, const std::string& botName) {
     std::string content;
     content.reserve(32768);
     WriteWeightHeader(content, file.stored, botName);
@@ -55,7 +50,7 @@ GenerationResult WriteChatFile(std::string& path, ChatBlock chat, const GameFile
     content += "} //end ";
     content += chatName;
     content += " chat\n";
-    return WriteGameFile(path, content, kChatFileOpenFailed, kChatFileWriteFailed);
+    return MakeGameFile(GameFileKind::Chat, WithDotC(file.relative), content);
 }
 
 }  // namespace zelk

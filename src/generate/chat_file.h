@@ -5,21 +5,18 @@
 #include <string>
 
 #include "core/bot_record.h"
-#include "generate/generation_codes.h"
+#include "generate/game_files.h"
 #include "generate/generation_texts.h"
 
 namespace zelk {
 
-// Appends the file's relative name (chat_file, or the name derived for the
-// variant, with ".c" ensured) to the folder path, which ends in a separator,
-// and writes the file. The block is a copy: its lines are converted there, so
-// the record keeps the lines as typed. Variant 0: one file for all levels;
-// 1, 2, 3: the file of block 0, 1, 2.
-// Result: 0, 41 the file could not be opened, 42 writing failed.
-GenerationResult WriteChatFile(std::string& path, ChatBlock chat, int variant, const BotRecord& bot);
+// The file under its resolved relative name, holding the chat of that name.
+// The block is a copy: its lines are converted there, so the record keeps
+// the lines as typed.
+GameFile ChatFile(ChatBlock chat, const GameFileName& file, const std::string& chatName, const std::string& botName);
 
-// The same with the file's name and the chat name already resolved.
-GenerationResult WriteChatFile(std::string& path, ChatBlock chat, const GameFileName& file, const std::string& chatName,
-                  const std::string& botName);
+// The same with the names resolved for a variant: 0 one file for all levels;
+// 1, 2, 3 the file of block 0, 1, 2.
+GameFile ChatFile(const ChatBlock& chat, int variant, const BotRecord& bot);
 
 }  // namespace zelk

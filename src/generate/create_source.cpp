@@ -1,14 +1,19 @@
 #include "generate/create_source.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "core/text_paths.h"
 #include "generate/game_file_text.h"
+#include "generate/game_files.h"
 #include "generate/generation_codes.h"
 #include "generate/generation_texts.h"
-#include "generate/run_generation.h"
 #include "generate/source_check.h"
+#include "platform/file_lock.h"
+#include "platform/file_set.h"
 #include "platform/paths.h"
 
 namespace zelk {
@@ -35,14 +40,62 @@ bool IsGenerationFolder(const std::string& baseDir, const std::string& folder) {
     return !bareRoot && IsAbsoluteFolder(folder.c_str());
 }
 
+// The folder path without its last name (the path ends in a separator).
+std::string ParentFolder(std::string folder) {
+    CutLastComponent(folder.data());
+    folder.resize(std::strlen(folder.c_str()));
+    return folder;
+}
+
+std::string FailureMessage(const FileSetFailure& failure, GameFileKind kind, Prompter& prompter) {
+    std::string first;
+    switch (failure.stage) {
+        case FileSetStage::MakeFolder: first = "Source not created, error making a folder"; break;
+        case FileSetStage::Open: first = GenerationFailureMessage(FileFailureCode(kind, true)); break;
+        case FileSetStage::Write:
+        case FileSetStage::Replace: first = GenerationFailureMessage(FileFailureCode(kind, false)); break;
+    }
+    std::string message = first + "\n" + prompter.PathText(failure.path) + ": " + failure.reason;
+    if (failure.stage == FileSetStage::Replace && failure.index > 0) {
+        message += "\nThe files before it were replaced; create the source again once the cause is mended.";
+    }
+    return message;
+}
+
 }  // namespace
+
+std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
+    if (!settings.UseBotFold) return std::nullopt;
+    const std::string_view botFolder = FieldText(settings.BotFold);
+    bool usable = botFolder != "." && botFolder != "..";
+    for (char ch : botFolder) {
+        if (ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) usable = false;
+    }
+    if (usable) return std::nullopt;
+    return "Source not created, the bot folder must be one folder name below the base folder "
+           "(Base Model Dir setting, or --bot-folder): \"" + std::string(botFolder) + "\"";
+}
+
+std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {
+    const auto unfilled = FindUnfilledPlaceholders(bot, perSkill);
+    if (unfilled.empty()) return std::nullopt;
+    std::string warning =
+        "These chat lines use a placeholder that the game does not fill in where they are said "
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:";
+    for (const std::string& line : unfilled) warning += "\n" + line;
+    return warning;
+}
 
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {
     settings.BaseDir[kBaseDirSize - 1] = '\0';
-    RemoveDotC(settings.BaseDir);
     const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
-    std::string folder = GenerationFolder(texts.cleanName, settings);
-    if (!IsGenerationFolder(std::string(FieldText(settings.BaseDir)), folder)) {
+    if (auto unusable = FindUnusableBotFolder(settings)) {
+        prompter.Message(*unusable);
+        return false;
+    }
+    const std::string baseDir(FieldText(settings.BaseDir));
+    const std::string folder = GenerationFolder(texts.cleanName, settings);
+    if (!IsGenerationFolder(baseDir, folder)) {
         prompter.Message("No directory given for source generation (Base Model Dir setting)");
         return false;
     }
@@ -50,31 +103,44 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
         prompter.Message(*unreadable);
         return false;
     }
-    if (settings.BuildFold) {
-        AppendFolder(folder, "botfiles");
-        MakeFoldersOf(folder);
-    }
-
-    const GenerationResult code = RunGeneration(folder, bot, texts, settings);
-    if (const char* failure = GenerationFailureMessage(code)) {
-        prompter.Message(failure);
+    const GameFiles built = BuildGameFiles(bot, texts, settings);
+    if (built.code != GenerationResult::Ok) {
+        prompter.Message(GenerationFailureMessage(built.code));
         return false;
     }
 
-    // With BuildFold this drops "botfiles", so the message names the bot's folder.
-    CutLastComponent(folder.data());
-    folder.resize(std::strlen(folder.c_str()));
-    prompter.Message("Sourced created succesfully in\n" + prompter.PathText(folder));
+    std::string scriptFolder = folder;
+    if (settings.BuildFold) AppendFolder(scriptFolder, "botfiles");
+    // The bot entry file goes one folder up: with BuildFold next to "botfiles".
+    const std::string entryFolder = ParentFolder(scriptFolder);
+    std::vector<FileSetEntry> targets;
+    targets.reserve(built.files.size());
+    for (const GameFile& file : built.files) {
+        std::string path = (file.kind == GameFileKind::BotEntry ? entryFolder : scriptFolder) + file.path;
+        MakeSeparatorsNative(path);
+        targets.push_back({std::move(path), file.bytes});
+    }
+
+    // Two generations into one base take turns, so neither leaves a mix of both bots' files.
+    std::error_code ignored;  // a base that cannot be made is reported by the write below
+    std::filesystem::create_directories(baseDir, ignored);
+    const FileLock lock(baseDir);
+    if (!lock.Obtained()) {
+        prompter.Message("Source not created, another program is writing the game's files in\n" +
+                         prompter.PathText(baseDir));
+        return false;
+    }
+    if (const auto failure = WriteFileSet(targets)) {
+        prompter.Message(FailureMessage(*failure, built.files[failure->index].kind, prompter));
+        return false;
+    }
+
+    // The message names the bot's folder (without BuildFold's "botfiles").
+    prompter.Message("Sourced created succesfully in\n" + prompter.PathText(ParentFolder(scriptFolder)));
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");
-    if (const auto unfilled = FindUnfilledPlaceholders(bot, settings.TabSkill); !unfilled.empty()) {
-        std::string warning =
-            "These chat lines use a placeholder that the game does not fill in where they are said "
-            "(it shows \"[invalid var]\" or someone else); they were written as they are:";
-        for (const std::string& line : unfilled) warning += "\n" + line;
-        prompter.Warning(warning);
-    }
+    if (auto warning = UnfilledPlaceholderWarning(bot, settings.TabSkill)) prompter.Warning(*warning);
     return true;
 }
 

@@ -2,18 +2,32 @@
 // writes the game's files and tells the user how it went.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "platform/prompter.h"
 
 namespace zelk {
 
-// Removes ".c" from BaseDir (the setting keeps the change), builds the
-// folder (BaseDir, the bot folder when UseBotFold, "botfiles" when
-// BuildFold), refuses a folder that is not absolute and a bot the game could
-// not read, runs the writers and shows their outcome, then warns of chat
-// lines whose placeholders the game leaves unfilled. True when every file
-// was written.
+// Builds the folder (BaseDir as chosen, the bot folder when UseBotFold,
+// "botfiles" when BuildFold), refuses a folder that is not absolute, a bot
+// folder that is not one folder name and a bot the game could not read,
+// then writes every file of the bot or none (the folders they go to are
+// made first) while holding the base folder's lock, shows the outcome and
+// warns of chat lines whose placeholders the game leaves unfilled. True
+// when every file was written.
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter);
+
+// Why BotFold cannot be the bot's own folder, when UseBotFold takes it: it
+// must be one folder name below the base (no separator, not "." or "..", no
+// control character). Empty and "EMPTY" are fine: no bot folder, and the
+// cleaned bot name.
+std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings);
+
+// The warning that lists the chat lines whose placeholder their situation
+// does not get, or nothing when there are none.
+std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill);
 
 }  // namespace zelk

@@ -3,10 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "core/make_folders.h"
 #include "core/text_paths.h"
-#include "generate/generation_codes.h"
-#include "platform/output_file.h"
 #include "platform/paths.h"
 
 namespace zelk {
@@ -32,25 +29,11 @@ std::string WithDotC(std::string name) {
     return name;
 }
 
-GenerationResult WriteGameFile(const std::string& path, std::string_view content, GenerationResult openFailed, GenerationResult writeFailed) {
-    // The game's files are written again from the bot at every generation, so
-    // they are replaced atomically but not synced to disk one by one.
-    OutputFile file;
-    if (!file.Open(path, OutputFile::Mode::CrLf, OutputFile::Durability::Regenerable)) return openFailed;
-    file.Write(content);
-    return file.Commit() ? kGenerationOk : writeFailed;
-}
-
 void AppendFolder(std::string& path, std::string_view name) {
     path += name;
     path += kPathSep;
 }
 
 void MakeSeparatorsNative(std::string& path) { ToNativeSeparators(path.data()); }
-
-void MakeFoldersOf(std::string folder) {
-    MakeSeparatorsNative(folder);
-    MakeFolders(folder.c_str());
-}
 
 }  // namespace zelk

@@ -1,5 +1,5 @@
 // Small pieces shared by the writers of the game's files: the stored
-// integers as the game's decimal texts, and the one way a file is written.
+// integers as the game's decimal texts, file names and folder paths.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "core/bot_record.h"
-#include "generate/generation_codes.h"
 #include "core/field_text.h"
 #include "core/record_fields.h"
 
@@ -23,19 +22,10 @@ void AppendScaled(std::string& out, std::int32_t stored, Scale scale);
 // ".c" appended when the name does not already end in it.
 std::string WithDotC(std::string name);
 
-// Writes the content to path with CR LF line ends through a temporary file.
-// Returns 0, openFailed when the file cannot be opened, writeFailed when a
-// write, the flush or the close fails (then the target is left as it was).
-GenerationResult WriteGameFile(const std::string& path, std::string_view content, GenerationResult openFailed, GenerationResult writeFailed);
-
 // Appends "name" and a separator to a folder path.
 void AppendFolder(std::string& path, std::string_view name);
 
 // The path's separators made native, in place.
 void MakeSeparatorsNative(std::string& path);
-
-// Creates the folder and the missing folders above it, on native separators.
-// The outcome is not checked: a writer that then cannot open its file says so.
-void MakeFoldersOf(std::string folder);
 
 }  // namespace zelk

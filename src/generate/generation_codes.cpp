@@ -20,8 +20,8 @@ constexpr CodeMessage kFailures[] = {
     {kItemFileWriteFailed, "Source not created, error writing item weights file"},
     {kChatFileOpenFailed, "Source not created, error opening chat convos file"},
     {kChatFileWriteFailed, "Source not created, error writing chat convos file"},
-    {kBotEntryOpenFailed, "Source created, but error opening .bot file"},
-    {kBotEntryWriteFailed, "Source created, but error writing .bot file"},
+    {kBotEntryOpenFailed, "Source not created, error opening .bot file"},
+    {kBotEntryWriteFailed, "Source not created, error writing .bot file"},
 };
 
 }  // namespace

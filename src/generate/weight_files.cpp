@@ -5,7 +5,6 @@
 
 #include "core/skill_fields.h"
 #include "generate/game_file_text.h"
-#include "generate/generation_codes.h"
 #include "platform/local_time.h"
 
 namespace zelk {
@@ -86,11 +85,8 @@ std::string_view LastComponent(std::string_view field) {
     return separator == std::string_view::npos ? field : field.substr(separator + 1);
 }
 
-GenerationResult WriteWeightFile(std::string& path, const SkillBlock& skill, std::span<const WeightLine> body,
-                    const GameFileName& file, const std::string& botName, GenerationResult openFailed, GenerationResult writeFailed) {
-    path += WithDotC(file.relative);
-    MakeSeparatorsNative(path);
-
+GameFile WeightFile(GameFileKind kind, const SkillBlock& skill, std::span<const WeightLine> body,
+                    const GameFileName& file, const std::string& botName) {
     std::string content;
     content.reserve(2048);
     WriteWeightHeader(content, file.stored, botName);
@@ -106,7 +102,7 @@ GenerationResult WriteWeightFile(std::string& path, const SkillBlock& skill, std
         AppendScaled(content, FieldValue(skill, field), field.scale);
         content += '\n';
     }
-    return WriteGameFile(path, content, openFailed, writeFailed);
+    return MakeGameFile(kind, WithDotC(file.relative), content);
 }
 
 }  // namespace
@@ -125,14 +121,12 @@ void WriteWeightHeader(std::string& out, std::string_view fileField, std::string
     out += "\n\n";
 }
 
-GenerationResult WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
-                          const std::string& botName) {
-    return WriteWeightFile(path, skill, kWeaponBody, file, botName, kWeaponFileOpenFailed, kWeaponFileWriteFailed);
+GameFile WeaponWeightFile(const SkillBlock& skill, const GameFileName& file, const std::string& botName) {
+    return WeightFile(GameFileKind::WeaponWeights, skill, kWeaponBody, file, botName);
 }
 
-GenerationResult WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
-                        const std::string& botName) {
-    return WriteWeightFile(path, skill, kItemBody, file, botName, kItemFileOpenFailed, kItemFileWriteFailed);
+GameFile ItemWeightFile(const SkillBlock& skill, const GameFileName& file, const std::string& botName) {
+    return WeightFile(GameFileKind::ItemWeights, skill, kItemBody, file, botName);
 }
 
 }  // namespace zelk

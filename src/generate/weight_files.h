@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
-#include "generate/generation_codes.h"
+#include "generate/game_files.h"
 #include "generate/generation_texts.h"
 
 namespace zelk {
@@ -16,13 +16,9 @@ namespace zelk {
 // bot's name as stored.
 void WriteWeightHeader(std::string& out, std::string_view fileField, std::string_view botName);
 
-// Each writer appends the file's relative name (with ".c" ensured) to the
-// folder path it is given, which ends in a separator, and writes the weights
-// of the skill block there.
-// Result: 0, 21 / 31 the file could not be opened, 22 / 32 writing failed.
-GenerationResult WriteWeaponWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
-                          const std::string& botName);
-GenerationResult WriteItemWeightFile(std::string& path, const SkillBlock& skill, const GameFileName& file,
-                        const std::string& botName);
+// The weights of the skill block, in the file the level names (its relative
+// name below the generation folder).
+GameFile WeaponWeightFile(const SkillBlock& skill, const GameFileName& file, const std::string& botName);
+GameFile ItemWeightFile(const SkillBlock& skill, const GameFileName& file, const std::string& botName);
 
 }  // namespace zelk

@@ -22,13 +22,12 @@ struct BotPackageEntries {
     std::vector<std::string> warnings;
 };
 
-// Runs Create source with the settings given except for the folders: a
-// private temporary base folder, the game's folder layout (BuildFold set)
-// and no bot folder (UseBotFold clear). TabSkill decides between one set of
-// weight and chat files and one per level. The folder is removed before
-// the function returns. A bot Create source refuses gives its messages and
-// no entries; so does a file name that would put a file outside the base
-// folder.
+// The files Create source would write with the settings given except for
+// the folders: the game's folder layout (BuildFold set) and no bot folder
+// (UseBotFold clear), built in memory. TabSkill decides between one set of
+// weight and chat files and one per level. A bot Create source refuses gives
+// its message and no entries; so does a file name that would put a file
+// outside the base folder.
 BotPackageEntries CollectBotEntries(const BotRecord& bot, const AppSettings& settings);
 
 // The success line that lists the files inside and says where the package

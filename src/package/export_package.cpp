@@ -41,8 +41,9 @@ bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std:
         return false;
     }
     if (ReportRefusedEntry(collected.entries, prompter)) return false;
-    if (const PackageResult result = WritePackage(path, collected.entries); result != PackageResult::Done) {
-        prompter.Message(FailureText(result) + path);
+    std::string reason;
+    if (const PackageResult result = WritePackage(path, collected.entries, &reason); result != PackageResult::Done) {
+        prompter.Message(FailureText(result) + prompter.PathText(path) + (reason.empty() ? "" : ": " + reason));
         return false;
     }
     prompter.Message("Package created:\n" + path + "\n" + PackageContentsLine(collected.entries));

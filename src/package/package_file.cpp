@@ -4,13 +4,16 @@
 
 namespace zelk {
 
-PackageResult WritePackage(const std::string& path, std::span<const PackageEntry> entries) {
+PackageResult WritePackage(const std::string& path, std::span<const PackageEntry> entries, std::string* reason) {
     std::string archive;
     if (const PackageResult built = BuildPackage(entries, archive); built != PackageResult::Done) return built;
     OutputFile file;
-    if (!file.Open(path, OutputFile::Mode::Binary)) return PackageResult::WriteFailed;
-    file.Write(archive);
-    return file.Commit() ? PackageResult::Done : PackageResult::WriteFailed;
+    if (file.Open(path, OutputFile::Mode::Binary)) {
+        file.Write(archive);
+        if (file.Commit()) return PackageResult::Done;
+    }
+    if (reason != nullptr) *reason = file.FailureReason();
+    return PackageResult::WriteFailed;
 }
 
 }  // namespace zelk

@@ -14,11 +14,11 @@ public:
     // How long a second writer waits for the first before it gives up.
     static constexpr std::chrono::milliseconds kPatience{5000};
 
-    // Takes an exclusive lock on the file the path names (links followed),
-    // waiting up to `patience` while another program holds it. A path that
-    // names no regular file (nothing there yet, a folder, a FIFO) is not
+    // Takes an exclusive lock on the file or folder the path names (links
+    // followed), waiting up to `patience` while another program holds it. A
+    // path that names neither (nothing there yet, a FIFO, a device) is not
     // locked: there is nothing to protect, and the open that follows
-    // reports it.
+    // reports it. A folder is locked for writes of several files below it.
     explicit FileLock(const std::string& path, std::chrono::milliseconds patience = kPatience);
     ~FileLock();
     FileLock(const FileLock&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -144,57 +145,85 @@ bool OutputFile::Open(const std::string& path, Mode mode, Durability durability)
     mode_ = mode;
     durability_ = durability;
     failed_ = false;
+    finished_ = false;
+    reason_.clear();
     target_ = ResolveTarget(path);
-    if (target_.empty()) return false;
+    if (target_.empty()) return Fail(ELOOP);
     std::error_code error;
     fs::file_status status = fs::status(target_, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
+        if (fs::is_directory(status)) return Fail(EISDIR);
         file_ = OpenCharacterDeviceForWriting(target_);  // a device: in place; anything else refused
         temporary_.clear();
-        return file_ != nullptr;
+        return file_ != nullptr || Fail("not a regular file");
     }
 #ifndef _WIN32
-    if (fs::exists(status) && ::access(target_.c_str(), W_OK) != 0) return false;
+    if (fs::exists(status) && ::access(target_.c_str(), W_OK) != 0) return Fail(errno);
 #endif
     RemoveStaleTemporaries(target_);
+    errno = 0;
     file_ = CreateTemporaryBeside(target_, temporary_);
-    return file_ != nullptr;
+    return file_ != nullptr || Fail(errno != 0 ? errno : EIO);
+}
+
+bool OutputFile::Fail(int error) { return Fail(std::strerror(error != 0 ? error : EIO)); }
+
+bool OutputFile::Fail(const char* reason) {
+    if (reason_.empty()) reason_ = reason;
+    failed_ = true;
+    return false;
 }
 
 void OutputFile::Write(std::string_view bytes) {
     if (file_ == nullptr || failed_) return;
     if (mode_ == Mode::Binary) {
-        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
         return;
     }
     std::size_t start = 0;
     while (start < bytes.size() && !failed_) {
         std::size_t newline = bytes.find('\n', start);
         std::size_t end = newline == std::string_view::npos ? bytes.size() : newline;
-        if (end > start && std::fwrite(bytes.data() + start, 1, end - start, file_) != end - start) failed_ = true;
-        if (newline != std::string_view::npos && std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
+        if (end > start && std::fwrite(bytes.data() + start, 1, end - start, file_) != end - start) Fail(errno);
+        if (newline != std::string_view::npos && std::fwrite("\r\n", 1, 2, file_) != 2) Fail(errno);
         start = end + 1;
     }
 }
 
-bool OutputFile::Commit() {
+bool OutputFile::Commit() { return Finish() && Replace(); }
+
+bool OutputFile::Finish() {
     if (file_ == nullptr) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0 && !std::ferror(file_);
-    if (ok && !temporary_.empty() && durability_ == Durability::Synced) ok = SyncToDisk(file_);
-    if (std::fclose(file_) != 0) ok = false;
+    if (!failed_ && std::fflush(file_) != 0) Fail(errno);
+    if (!failed_ && std::ferror(file_)) Fail(EIO);
+    if (!failed_ && !temporary_.empty() && durability_ == Durability::Synced && !SyncToDisk(file_)) Fail(errno);
+    if (std::fclose(file_) != 0) Fail(errno);
     file_ = nullptr;
-    if (temporary_.empty()) return ok;
-    std::error_code error;
-    if (ok) {
-        fs::rename(temporary_, target_, error);
-        ok = !error;
+    if (failed_) {
+        Abandon();
+        return false;
     }
-    if (!ok) fs::remove(temporary_, error);
+    finished_ = true;
+    return true;
+}
+
+bool OutputFile::Replace() {
+    if (!finished_) return false;
+    finished_ = false;
+    if (temporary_.empty()) return true;  // a device, written in place
+    std::error_code error;
+    fs::rename(temporary_, target_, error);
+    if (error) {
+        Fail(error.value());
+        Abandon();
+        return false;
+    }
     temporary_.clear();
-    return ok;
+    return true;
 }
 
 void OutputFile::Abandon() {
+    finished_ = false;
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;

@@ -47,10 +47,24 @@ public:
     // then the target is unchanged (or, for a device, partly written).
     bool Commit();
 
+    // Commit in two steps, for a set of files that replace their targets
+    // together: Finish flushes and closes the temporary file (a device is
+    // then written) and keeps it; Replace renames it over the target. An
+    // object destroyed between the two removes its temporary file.
+    bool Finish();
+    bool Replace();
+
+    // Why the last step failed, in the system's words ("Permission denied",
+    // "No space left on device"); empty when nothing failed.
+    const std::string& FailureReason() const { return reason_; }
+
     bool IsOpen() const { return file_ != nullptr; }
 
 private:
     void Abandon();
+    // Remember the first failure's reason; always false.
+    bool Fail(int error);
+    bool Fail(const char* reason);
 
     std::FILE* file_ = nullptr;
     std::string target_;
@@ -58,6 +72,8 @@ private:
     Mode mode_ = Mode::Binary;
     Durability durability_ = Durability::Synced;
     bool failed_ = false;
+    bool finished_ = false;
+    std::string reason_;
 };
 
 }  // namespace zelk

@@ -115,14 +115,45 @@ TEST_F(GenerationTest, ModelMessageNamesTheModel) {
               "file");
 }
 
-TEST_F(GenerationTest, DotCLeavesTheBaseFolderBeforeGeneration) {
+// The base folder is used as the user chose it: a ".c" inside a folder name
+// (x.cbase, .config) stays, and the setting is not changed.
+TEST_F(GenerationTest, BaseFolderIsUsedAsChosen) {
+    for (const char* base : {"my.cfg", "x.cbase", ".config/game", "bots.c"}) {
+        SCOPED_TRACE(base);
+        TempDir temp;
+        auto bot = TesterBot();
+        AppSettings settings = SettingsWithBase(temp.file(base));
+        ScriptedPrompter prompter;
+        ASSERT_TRUE(CreateSource(*bot, settings, prompter));
+        EXPECT_EQ(std::string(settings.BaseDir), temp.file(base) + "/");
+        EXPECT_TRUE(fs::exists(temp.path() / base / "tester/scripts/tester.bot"));
+        EXPECT_EQ(ReadTree(temp.path()).size(), 5u) << "nothing outside the chosen folder";
+    }
+}
+
+// A bot folder is one folder name below the base: what would climb out of
+// it or go deeper is refused before anything is written.
+TEST_F(GenerationTest, BotFolderThatIsNotOneFolderNameIsRefused) {
+    for (const char* botFolder : {"..", ".", "../../escaped", "a/../../x", "..\\..\\x", "\\..\\x", "a/b", "tab\there"}) {
+        SCOPED_TRACE(botFolder);
+        TempDir temp;
+        AppSettings settings = SettingsWithBase((temp.path() / "top/base").string());
+        SetText(settings.BotFold, botFolder);
+        ScriptedPrompter prompter;
+        EXPECT_FALSE(CreateSource(*TesterBot(), settings, prompter));
+        EXPECT_EQ(prompter.MessageTexts(),
+                  std::vector<std::string>{"Source not created, the bot folder must be one folder name below the base "
+                                           "folder (Base Model Dir setting, or --bot-folder): \"" +
+                                           std::string(botFolder) + "\""});
+        EXPECT_TRUE(ReadTree(temp.path()).empty());
+    }
+    // Without UseBotFold the bot folder is not used, whatever it holds.
     TempDir temp;
-    auto bot = TesterBot();
-    AppSettings settings = SettingsWithBase(temp.file("my.cfg"));
+    AppSettings settings = SettingsWithBase(temp.str());
+    SetText(settings.BotFold, "../x");
+    settings.UseBotFold = false;
     ScriptedPrompter prompter;
-    ASSERT_TRUE(CreateSource(*bot, settings, prompter));
-    EXPECT_EQ(std::string(settings.BaseDir), temp.file("myfg") + "/");
-    EXPECT_TRUE(fs::exists(temp.path() / "myfg/tester/scripts/tester.bot"));
+    EXPECT_TRUE(CreateSource(*TesterBot(), settings, prompter));
 }
 
 struct RefusalCase {

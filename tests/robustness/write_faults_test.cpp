@@ -19,6 +19,7 @@
 #include "core/bot_defaults.h"
 #include "core/bot_record.h"
 #include "generate/create_source.h"
+#include "package/export_package.h"
 #include "robustness/folder_snapshot.h"
 #include "robustness/ordinary_user.h"
 #include "settings/settings_file.h"
@@ -86,11 +87,21 @@ Reported SaveSettings(const fs::path& root) {
     return {result == SettingsFileResult::Ok, {}};
 }
 
+Reported ExportTesterPackage(const fs::path& root) {
+    ScriptedPrompter prompter;
+    const bool exported =
+        ExportPackage(*FaultBot(), FaultSettings(root), (root / "packages/tester.pk3").string(), prompter);
+    return {exported, prompter.MessageTexts()};
+}
+
 struct Writer {
     const char* label;
     const char* target;        // the file it writes, below the test's folder
-    const char* openMessage;   // when the file cannot be made; nullptr: none
-    const char* writeMessage;  // when writing it fails; nullptr: none
+    // The first line of the message (the rest names the file and the
+    // system's reason) when the file cannot be made, and when writing it
+    // fails; nullptr: no message.
+    const char* openMessage;
+    const char* writeMessage;
     Reported (*write)(const fs::path& root);
 };
 
@@ -103,8 +114,10 @@ const Writer kWriters[] = {
      "Source not created, error writing item weights file", Generate},
     {"ChatFile", "game/tester/botfiles/cht/tester_t.c", "Source not created, error opening chat convos file",
      "Source not created, error writing chat convos file", Generate},
-    {"BotEntryFile", "game/tester/scripts/tester.bot", "Source created, but error opening .bot file",
-     "Source created, but error writing .bot file", Generate},
+    {"BotEntryFile", "game/tester/scripts/tester.bot", "Source not created, error opening .bot file",
+     "Source not created, error writing .bot file", Generate},
+    {"Package", "packages/tester.pk3", "Package not created, error writing file:",
+     "Package not created, error writing file:", ExportTesterPackage},
     {"ProjectFile", "projects/tester.zlk", "File not saved, error opening file", "File not saved, error writing file",
      SaveProject},
     {"DefaultBot", "start/defbot.ini", "Default bot not set, error opening file",
@@ -165,7 +178,11 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
 
     EXPECT_FALSE(reported->succeeded);
     const char* message = fault == Fault::FullDevice ? writer.writeMessage : writer.openMessage;
-    EXPECT_EQ(reported->messages, message ? std::vector<std::string>{message} : std::vector<std::string>{});
+    // Create source makes the folders it writes to first, and names the one it could not make.
+    if (fault == Fault::MissingFolder && writer.write == Generate) message = "Source not created, error making a folder";
+    std::vector<std::string> firstLines;
+    for (const std::string& text : reported->messages) firstLines.push_back(text.substr(0, text.find('\n')));
+    EXPECT_EQ(firstLines, message ? std::vector<std::string>{message} : std::vector<std::string>{});
     EXPECT_EQ(FolderSnapshot(watched), before);
     if (fault == Fault::FullDevice) {
         EXPECT_TRUE(fs::is_character_file("/dev/full"));

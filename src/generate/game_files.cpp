@@ -1,0 +1,82 @@
+#include "generate/game_files.h"
+
+#include "generate/bot_entry_file.h"
+#include "generate/characteristic_file.h"
+#include "generate/chat_file.h"
+#include "generate/weight_files.h"
+
+namespace zelk {
+namespace {
+
+void AddFile(std::vector<GameFile>& files, GameFile file) {
+    for (GameFile& earlier : files) {
+        if (earlier.path == file.path && (earlier.kind == GameFileKind::BotEntry) == (file.kind == GameFileKind::BotEntry)) {
+            earlier = std::move(file);
+            return;
+        }
+    }
+    files.push_back(std::move(file));
+}
+
+struct KindCodes {
+    GameFileKind kind;
+    GenerationResult openFailed;
+    GenerationResult writeFailed;
+};
+
+constexpr KindCodes kKindCodes[] = {
+    {GameFileKind::Characteristic, GenerationResult::MainFileOpenFailed, GenerationResult::MainFileWriteFailed},
+    {GameFileKind::WeaponWeights, GenerationResult::WeaponFileOpenFailed, GenerationResult::WeaponFileWriteFailed},
+    {GameFileKind::ItemWeights, GenerationResult::ItemFileOpenFailed, GenerationResult::ItemFileWriteFailed},
+    {GameFileKind::Chat, GenerationResult::ChatFileOpenFailed, GenerationResult::ChatFileWriteFailed},
+    {GameFileKind::BotEntry, GenerationResult::BotEntryOpenFailed, GenerationResult::BotEntryWriteFailed},
+};
+
+}  // namespace
+
+GameFile MakeGameFile(GameFileKind kind, std::string path, std::string_view content) {
+    GameFile file{kind, std::move(path), {}};
+    file.bytes.reserve(content.size() + content.size() / 16);
+    std::size_t start = 0;
+    while (start < content.size()) {
+        const std::size_t newline = content.find('\n', start);
+        if (newline == std::string_view::npos) {
+            file.bytes.append(content.substr(start));
+            break;
+        }
+        file.bytes.append(content.substr(start, newline - start));
+        file.bytes += "\r\n";
+        start = newline + 1;
+    }
+    return file;
+}
+
+GameFiles BuildGameFiles(const BotRecord& bot, const GenerationTexts& texts, const AppSettings& settings) {
+    GameFiles result;
+    if (texts.name.empty()) result.code = GenerationResult::NoBotName;
+    else if (texts.gender.empty()) result.code = GenerationResult::NoBotGender;
+    else if (texts.mainFile.empty()) result.code = GenerationResult::NoMainFile;
+    if (result.code != GenerationResult::Ok) return result;
+
+    std::vector<GameFile>& files = result.files;
+    files.push_back(CharacteristicFile(bot, texts, settings.BuildFold));
+    const int passes = settings.TabSkill ? kSkillLevels : 1;
+    for (int block = 0; block < passes; ++block) {
+        const SkillBlock& skill = bot.skills[block];
+        const LevelTexts& level = texts.levels[block];
+        AddFile(files, WeaponWeightFile(skill, level.weapon, texts.name));
+        AddFile(files, ItemWeightFile(skill, level.item, texts.name));
+        AddFile(files, ChatFile(skill.chat, level.chat, level.chatName, texts.name));
+    }
+    files.push_back(BotEntryFile(texts, settings.BuildFold));
+    return result;
+}
+
+GenerationResult FileFailureCode(GameFileKind kind, bool opening) {
+    for (const KindCodes& codes : kKindCodes) {
+        if (codes.kind == kind) return opening ? codes.openFailed : codes.writeFailed;
+    }
+    return GenerationResult::MainFileWriteFailed;
+}
+
+}  // namespace zelk
