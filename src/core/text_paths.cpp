@@ -43,11 +43,6 @@ bool EnsureDotC(char* name, int limit) {
     return TextAppend(name, ".c", limit) == kTextOk;
 }
 
-void RemoveDotC(char* text) {
-    int at = TextFindText(text, ".c", 0, 0);
-    if (at >= 0) TextDelete(text, 2, at);
-}
-
 void ToNativeSeparators(std::string& path) {
     std::replace_if(path.begin(), path.end(), IsEitherSlash, kPathSep);
 }

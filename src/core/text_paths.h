@@ -21,9 +21,6 @@ int CutLastComponent(char* path);
 // text ends in ".c" afterwards.
 bool EnsureDotC(char* name, int limit);
 
-// Deletes the first ".c" of the text, if any.
-void RemoveDotC(char* text);
-
 // Turns every '/' and '\\' into kPathSep.
 void ToNativeSeparators(char* path);
 

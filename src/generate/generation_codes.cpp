@@ -9,19 +9,19 @@ struct CodeMessage {
 };
 
 constexpr CodeMessage kFailures[] = {
-    {kMainFileOpenFailed, "Source not created, error opening main file"},
-    {kMainFileWriteFailed, "Source not created, error writing main file"},
-    {kNoBotName, "You need a name for this Bot"},
-    {kNoBotGender, "You need a gender for this Bot"},
-    {kNoMainFile, "You need a main file for this Bot (Main info file button)"},
-    {kWeaponFileOpenFailed, "Source not created, error opening weapon weights file"},
-    {kWeaponFileWriteFailed, "Source not created, error writing weapon weights file"},
-    {kItemFileOpenFailed, "Source not created, error opening item weights file"},
-    {kItemFileWriteFailed, "Source not created, error writing item weights file"},
-    {kChatFileOpenFailed, "Source not created, error opening chat convos file"},
-    {kChatFileWriteFailed, "Source not created, error writing chat convos file"},
-    {kBotEntryOpenFailed, "Source not created, error opening .bot file"},
-    {kBotEntryWriteFailed, "Source not created, error writing .bot file"},
+    {GenerationResult::MainFileOpenFailed, "Source not created, error opening main file"},
+    {GenerationResult::MainFileWriteFailed, "Source not created, error writing main file"},
+    {GenerationResult::NoBotName, "You need a name for this Bot"},
+    {GenerationResult::NoBotGender, "You need a gender for this Bot"},
+    {GenerationResult::NoMainFile, "You need a main file for this Bot (Main info file button)"},
+    {GenerationResult::WeaponFileOpenFailed, "Source not created, error opening weapon weights file"},
+    {GenerationResult::WeaponFileWriteFailed, "Source not created, error writing weapon weights file"},
+    {GenerationResult::ItemFileOpenFailed, "Source not created, error opening item weights file"},
+    {GenerationResult::ItemFileWriteFailed, "Source not created, error writing item weights file"},
+    {GenerationResult::ChatFileOpenFailed, "Source not created, error opening chat convos file"},
+    {GenerationResult::ChatFileWriteFailed, "Source not created, error writing chat convos file"},
+    {GenerationResult::BotEntryOpenFailed, "Source not created, error opening .bot file"},
+    {GenerationResult::BotEntryWriteFailed, "Source not created, error writing .bot file"},
 };
 
 }  // namespace

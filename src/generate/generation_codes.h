@@ -1,6 +1,6 @@
-// The result codes of the writers of the game's files and the message that
-// Create source shows for each failure. 0 is success; x1 means the file could
-// not be opened, x2 that a write, the flush or the close failed.
+// Why Create source did not write the bot, and the message it shows for
+// each: a bot without the texts the files are named by, or a file of a kind
+// that could not be opened or written.
 #pragma once
 
 namespace zelk {
@@ -21,21 +21,6 @@ enum class [[nodiscard]] GenerationResult : int {
     BotEntryOpenFailed = 51,
     BotEntryWriteFailed = 52,
 };
-
-inline constexpr GenerationResult kGenerationOk = GenerationResult::Ok;
-inline constexpr GenerationResult kMainFileOpenFailed = GenerationResult::MainFileOpenFailed;
-inline constexpr GenerationResult kMainFileWriteFailed = GenerationResult::MainFileWriteFailed;
-inline constexpr GenerationResult kNoBotName = GenerationResult::NoBotName;
-inline constexpr GenerationResult kNoBotGender = GenerationResult::NoBotGender;
-inline constexpr GenerationResult kNoMainFile = GenerationResult::NoMainFile;
-inline constexpr GenerationResult kWeaponFileOpenFailed = GenerationResult::WeaponFileOpenFailed;
-inline constexpr GenerationResult kWeaponFileWriteFailed = GenerationResult::WeaponFileWriteFailed;
-inline constexpr GenerationResult kItemFileOpenFailed = GenerationResult::ItemFileOpenFailed;
-inline constexpr GenerationResult kItemFileWriteFailed = GenerationResult::ItemFileWriteFailed;
-inline constexpr GenerationResult kChatFileOpenFailed = GenerationResult::ChatFileOpenFailed;
-inline constexpr GenerationResult kChatFileWriteFailed = GenerationResult::ChatFileWriteFailed;
-inline constexpr GenerationResult kBotEntryOpenFailed = GenerationResult::BotEntryOpenFailed;
-inline constexpr GenerationResult kBotEntryWriteFailed = GenerationResult::BotEntryWriteFailed;
 
 // The message of a failure code, or nullptr for a code that counts as
 // success (0 and every code not in the table).

@@ -286,13 +286,6 @@ TEST(PathHelpers, DotC) {
     EXPECT_EQ(tooTight.text(), "abcd");
     EXPECT_EQ(tooTight.bytes[6], '#');
 
-    Buffer base("/games/bots.c/x.c");
-    RemoveDotC(base.data());
-    EXPECT_EQ(base.text(), "/games/bots/x.c");
-    Buffer none("plain");
-    RemoveDotC(none.data());
-    EXPECT_EQ(none.text(), "plain");
-
     char out[8] = "#######";
     EXPECT_EQ(CopyStringToText(out, std::string("abcdefghij"), 8), kTextOk);
     EXPECT_STREQ(out, "abcdefg");
