@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/text_paths.h"
+#include "generate/chat_line_warnings.h"
 #include "generate/game_file_text.h"
 #include "generate/game_files.h"
 #include "generate/generation_codes.h"
@@ -140,7 +141,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");
-    if (auto warning = UnfilledPlaceholderWarning(bot, settings.TabSkill)) prompter.Warning(*warning);
+    for (const std::string& warning : GenerationWarnings(bot, settings.TabSkill)) prompter.Warning(warning);
     return true;
 }
 

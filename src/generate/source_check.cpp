@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/bot_defaults.h"
 #include "core/chat_placeholders.h"
 #include "core/chat_types.h"
 #include "core/skill_fields.h"
@@ -91,7 +92,7 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
         if (auto found = CheckText(identity.field, texts.*identity.text, std::string(identity.label))) return found;
     }
     // An empty name has a message of its own from the characteristic writer.
-    if (!texts.name.empty() && texts.cleanName.empty()) {
+    if (!texts.name.empty() && !CanNameFiles(texts.cleanName)) {
         return std::string(kPrefix) + "name holds no letter or digit to name the bot's files by";
     }
     for (int block = 0; block < kSkillLevels; ++block) {
