@@ -18,8 +18,8 @@ void CNameBlankHint::Follow(const QString& name) {
     const QString kept = name.trimmed();
     const bool blank = kept.contains(QLatin1Char(' ')) || kept.contains(QLatin1Char('\t'));
     if (blank) {
-        setText(QStringLiteral("The game's menu cannot add a bot whose name holds a blank; add it from the "
-                               "console with quotes: addbot \"%1\"")
+        setText(QStringLiteral("The game's menu cannot add a bot whose name holds a blank; the console can, "
+                               "with quotes: addbot \"%1\"")
                     .arg(kept));
     }
     setVisible(blank);

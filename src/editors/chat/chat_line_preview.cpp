@@ -1,6 +1,9 @@
 #include "editors/chat/chat_line_preview.h"
 
+#include <QApplication>
+#include <QColor>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStringList>
 
 #include "core/chat_path.h"
@@ -49,6 +52,11 @@ void CChatLinePreview::Refresh() {
     setToolTip(m_bChanged ? QStringLiteral("The game changes this line:\n") + reasons.join(QLatin1Char('\n'))
                           : SampleNamesNote());
     setAccessibleDescription(toolTip());
+    // Changed lines stand out; the others stay as quiet as the boxes' placeholder text.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, m_bChanged ? QColor(0xa0, 0x30, 0x00)
+                                                      : QApplication::palette().color(QPalette::PlaceholderText));
+    setPalette(colours);
 }
 
 }  // namespace zelk
