@@ -1,14 +1,12 @@
 #include "core/chat_path.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace zelk {
 namespace {
 
 constexpr std::string_view kInvalidVariable = "[invalid var]";
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
-bool IsHighByte(char ch) { return static_cast<unsigned char>(ch) >= 0x80; }
 
 std::string_view SampleOf(const ChatPlaceholder& placeholder, const ChatSampleNames& names) {
     switch (placeholder.value) {
@@ -40,36 +38,70 @@ std::string_view FillOne(const ChatPlaceholder& placeholder, const ChatType& typ
     return SampleOf(*given, names);
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
+// The game's command tokenizer, as measured: it reads bytes as signed, so
+// every byte of 0x80 and above is a separator like a blank or a tab; "//"
+// ends the text, "/*" is skipped to its "*/" (or ends the text); the words
+// are joined again with one blank between each. A double quote, which no
+// line can carry, is not looked at.
+struct Tokenized {
+    std::string words;
+    bool highBytes = false;   // a separator was a byte of 0x80 or above
+    bool comment = false;     // a comment mark was met
+    bool blankRuns = false;   // two words were apart by blanks other than one ' '
+    bool outerBlanks = false; // blanks before the first word or after the last
+};
 
-// True when the text has a run of two blanks or a tab between its words.
-bool HasBlankRun(std::string_view trimmed) {
-    for (std::size_t i = 0; i < trimmed.size(); ++i) {
-        if (trimmed[i] == '\t' || (trimmed[i] == ' ' && i + 1 < trimmed.size() && IsBlank(trimmed[i + 1]))) {
-            return true;
+Tokenized Tokenize(std::string_view text) {
+    Tokenized result;
+    // The separators since the last word: its blanks and tabs, and whether a
+    // high byte or a comment was among them (the change is then theirs).
+    std::string blanks;
+    bool otherSeparator = false;
+    auto judgeRun = [&](bool outer) {
+        if (!otherSeparator && !blanks.empty()) {
+            if (outer) {
+                result.outerBlanks = true;
+            } else if (blanks != " ") {
+                result.blankRuns = true;
+            }
         }
-    }
-    return false;
-}
-
-// The words of the text, one blank between each.
-std::string JoinWords(std::string_view text) {
-    std::string joined;
-    bool inBlank = true;
-    for (char ch : text) {
-        if (IsBlank(ch)) {
-            inBlank = true;
+        blanks.clear();
+        otherSeparator = false;
+    };
+    bool inWord = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char ch = text[i];
+        if (ch == '/' && i + 1 < text.size() && (text[i + 1] == '/' || text[i + 1] == '*')) {
+            result.comment = true;
+            otherSeparator = true;
+            inWord = false;
+            const std::size_t close = text[i + 1] == '*' ? text.find("*/", i + 2) : std::string_view::npos;
+            if (close == std::string_view::npos) break;
+            i = close + 2;
             continue;
         }
-        if (inBlank && !joined.empty()) joined += ' ';
-        inBlank = false;
-        joined += ch;
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte <= ' ' || byte >= 0x80) {
+            if (byte >= 0x80) {
+                result.highBytes = true;
+                otherSeparator = true;
+            } else {
+                blanks += ch;
+            }
+            inWord = false;
+        } else {
+            if (!inWord) {
+                judgeRun(result.words.empty());
+                if (!result.words.empty()) result.words += ' ';
+                inWord = true;
+            }
+            result.words += ch;
+        }
+        ++i;
     }
-    return joined;
+    judgeRun(true);
+    return result;
 }
 
 // The line filled in, with `nothing` where the game prints nothing.
@@ -95,33 +127,28 @@ std::string FillChatVariables(std::string_view line, const ChatType& type, const
 }
 
 std::string PassCommandPath(std::string_view said, GameEngine engine, std::vector<ChatChange>* changes) {
-    auto note = [&](ChatChangeKind kind) {
-        if (changes != nullptr) changes->push_back({kind});
-    };
-    // What a comment mark cuts off is gone before anything else counts; the
-    // blanks left in front of the mark are the cut's doing.
-    std::string_view kept = said;
-    const std::size_t comment = std::min(said.find("//"), said.find("/*"));
-    const bool cut = comment != std::string_view::npos;
-    if (cut) {
-        kept = said.substr(0, comment);
-        while (!kept.empty() && IsBlank(kept.back())) kept.remove_suffix(1);
+    Tokenized tokenized = Tokenize(said);
+    // The maintained engine turns ';' into a blank after the words were
+    // joined: "a ; b" is said as "a   b".
+    bool semicolons = false;
+    if (engine == GameEngine::Maintained) {
+        for (char& ch : tokenized.words) {
+            if (ch != ';') continue;
+            ch = ' ';
+            semicolons = true;
+        }
     }
-
-    if (std::any_of(kept.begin(), kept.end(), IsHighByte)) note(ChatChangeKind::HighBytes);
-    const std::string_view trimmed = TrimmedBlanks(kept);
-    if (HasBlankRun(trimmed)) note(ChatChangeKind::BlankRuns);
-    if (trimmed.size() != kept.size()) note(ChatChangeKind::OuterBlanks);
-    if (cut) note(ChatChangeKind::Comment);
-    const bool semicolons = engine == GameEngine::Maintained && kept.find(';') != std::string_view::npos;
-    if (semicolons) note(ChatChangeKind::Semicolon);
-
-    std::string text;
-    for (char ch : kept) {
-        if (IsHighByte(ch)) continue;
-        text += semicolons && ch == ';' ? ' ' : ch;
+    if (changes != nullptr) {
+        const std::pair<bool, ChatChangeKind> found[] = {
+            {tokenized.highBytes, ChatChangeKind::HighBytes},    {tokenized.blankRuns, ChatChangeKind::BlankRuns},
+            {tokenized.outerBlanks, ChatChangeKind::OuterBlanks}, {tokenized.comment, ChatChangeKind::Comment},
+            {semicolons, ChatChangeKind::Semicolon},
+        };
+        for (const auto& [happened, kind] : found) {
+            if (happened) changes->push_back({kind});
+        }
     }
-    return JoinWords(text);
+    return tokenized.words;
 }
 
 SaidChatLine SayChatLine(std::string_view line, const ChatType& type, GameEngine engine,
@@ -150,10 +177,11 @@ std::string DescribeChatChange(const ChatChange& change) {
             return placeholder + " says " +
                    std::string(change.saidAs != nullptr ? change.saidAs->meaning : std::string_view("someone else")) +
                    " here";
-        case ChatChangeKind::HighBytes: return "letters beyond plain ASCII (accented letters and the like) are dropped";
+        case ChatChangeKind::HighBytes:
+            return "letters beyond plain ASCII (accented letters and the like) are dropped, and split a word in two";
         case ChatChangeKind::BlankRuns: return "runs of blanks become one blank";
         case ChatChangeKind::OuterBlanks: return "leading and trailing blanks vanish";
-        case ChatChangeKind::Comment: return "the text from // or /* on is cut";
+        case ChatChangeKind::Comment: return "the text from // on, and from /* to */, is cut";
         case ChatChangeKind::Semicolon: return "the maintained engine turns ; into a blank";
     }
     return {};

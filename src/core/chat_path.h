@@ -1,8 +1,9 @@
 // What the players see of a chat line. The bot says a line through the
 // game's command path: the game first fills in the variables as the
 // situation gives them, then its command tokenizer changes the text (bytes
-// of 0x80 and above are dropped, blanks squeezed and trimmed, text from a
-// comment mark on cut, and on the maintained engine ';' becomes a blank).
+// of 0x80 and above separate words like blanks and vanish, blanks are
+// squeezed and trimmed, text from "//" on and from "/*" to "*/" is cut), and
+// the maintained engine then turns ';' into a blank.
 #pragma once
 
 #include <string>
@@ -31,11 +32,11 @@ enum class ChatChangeKind {
     InvalidVariable,  // a placeholder whose variable the situation does not give: "[invalid var]"
     EmptyVariable,    // a placeholder after the situation's last variable: nothing
     OtherPerson,      // a placeholder whose variable means someone (or something) else here
-    HighBytes,        // bytes of 0x80 and above ("ë", "ß") are dropped
+    HighBytes,        // bytes of 0x80 and above ("ë", "ß") vanish and split the word there
     BlankRuns,        // runs of blanks (and tabs) become one blank
     OuterBlanks,      // leading and trailing blanks vanish
-    Comment,          // the text from "//" or "/*" on is cut
-    Semicolon,        // the maintained engine turns ';' into a blank
+    Comment,          // the text from "//" on, and from "/*" to "*/" (or to the end), is cut
+    Semicolon,        // the maintained engine turns ';' into a blank (after the squeezing)
 };
 
 struct ChatChange {

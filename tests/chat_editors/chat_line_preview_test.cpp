@@ -49,7 +49,7 @@ TEST_F(ChatLinePreviewTest, ShowsWhatThePlayersSeeAndMarksWhatTheGameChanges) {
         EXPECT_TRUE(Preview(2)->toolTip().contains("#BOT_NAME# says the player who died here")) << Preview(2)->toolTip().toStdString();
 
         EXPECT_EQ(Preview(3)->text(), "Players see (changed by the game): see");
-        EXPECT_TRUE(Preview(3)->toolTip().contains("the text from // or /* on is cut")) << Preview(3)->toolTip().toStdString();
+        EXPECT_TRUE(Preview(3)->toolTip().contains("the text from // on, and from /* to */, is cut")) << Preview(3)->toolTip().toStdString();
 
         EXPECT_EQ(Preview(4)->text(), "");  // an empty response says nothing
         EXPECT_FALSE(Preview(4)->IsChanged());
@@ -64,7 +64,7 @@ TEST_F(ChatLinePreviewTest, FollowsTheTypingAndTheSituation) {
         EXPECT_EQ(Preview(5)->text(), "Players see (changed by the game): hi");
         EXPECT_TRUE(Preview(5)->toolTip().contains("leading and trailing blanks vanish")) << Preview(5)->toolTip().toStdString();
         QTest::keyClicks(box, "#LEVEL_NAME#; ok");
-        EXPECT_EQ(Preview(5)->text(), "Players see (changed by the game): hi Dark Fortress ok");
+        EXPECT_EQ(Preview(5)->text(), "Players see (changed by the game): hi Dark Fortress  ok");
         EXPECT_TRUE(Preview(5)->toolTip().contains("the maintained engine turns ; into a blank")) << Preview(5)->toolTip().toStdString();
         box->setText("hi #LEVEL_NAME#");
         EXPECT_EQ(Preview(5)->text(), "Players see: hi Dark Fortress");

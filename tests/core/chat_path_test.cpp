@@ -1,6 +1,7 @@
 // What the players see of a chat line: the variables as the game fills them
-// in each situation, then the changes of the game's command path, as
-// measured with the game's own server on both engine generations.
+// in each situation, then the changes of the game's command path. The lines
+// of the command path are what the maintained engine's server printed when
+// bots said them.
 #include "core/chat_path.h"
 
 #include <gtest/gtest.h>
@@ -82,18 +83,25 @@ TEST(ChatPath, LinesAsThePlayersSeeThemWithTheReasons) {
         {"#BOT_NAME2# again", "random_misc", maintained, "Visor again", {}},  // older name of #LAST_VICTIM#
         {"#NOT_ONE# stays", "game_enter", maintained, "#NOT_ONE# stays", {}},
         {"", "game_enter", maintained, "", {}},
-        // The tokenizer reads bytes as signed: what is above ASCII is dropped.
+        // The tokenizer reads bytes as signed: what is above ASCII separates words, like a blank.
         {"Zo\xEB \xF1 \xFF \xDF", "game_enter", maintained, "Zo", {Kind::HighBytes}},
         {"caf\xE9 time", "game_enter", maintained, "caf time", {Kind::HighBytes}},
+        {"caf\xE9x end", "game_enter", original, "caf x end", {Kind::HighBytes}},
         // Blanks squeezed and trimmed; a tab is a blank.
         {"  see   you  ", "game_enter", maintained, "see you", {Kind::BlankRuns, Kind::OuterBlanks}},
         {"see\tyou", "game_enter", maintained, "see you", {Kind::BlankRuns}},
         {" ok", "game_enter", maintained, "ok", {Kind::OuterBlanks}},
-        // A comment mark cuts the rest, the blanks before it with it.
+        // "//" cuts the rest, the blanks before it with it; "/* */" is left out.
         {"see // you", "game_enter", maintained, "see", {Kind::Comment}},
-        {"see /* you */ soon", "game_enter", original, "see", {Kind::Comment}},
-        // The maintained engine alone turns ';' into a blank.
-        {"wait; go", "game_enter", maintained, "wait go", {Kind::Semicolon}},
+        {"x//y", "game_enter", maintained, "x", {Kind::Comment}},
+        {"http://x.org go", "game_enter", maintained, "http:", {Kind::Comment}},
+        {"see /* you */ soon", "game_enter", original, "see soon", {Kind::Comment}},
+        {"a/*x*/b", "game_enter", maintained, "a b", {Kind::Comment}},
+        {"a /* open", "game_enter", maintained, "a", {Kind::Comment}},
+        // The maintained engine alone turns ';' into a blank, after the blanks were squeezed.
+        {"wait;go", "game_enter", maintained, "wait go", {Kind::Semicolon}},
+        {"semi ; colon", "game_enter", maintained, "semi   colon", {Kind::Semicolon}},
+        {"x ;  y;", "game_enter", maintained, "x   y ", {Kind::BlankRuns, Kind::Semicolon}},
         {"wait; go", "game_enter", original, "wait; go", {}},
         // Placeholders the situation does not fill as they mean.
         {"GG #FIRST_PLACE#", "game_exit", maintained, "GG [invalid var]", {Kind::InvalidVariable}},

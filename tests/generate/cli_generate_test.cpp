@@ -142,10 +142,11 @@ TEST_F(CliGenerateTest, LinesThePlayersSeeChangedAreWrittenAndWarnedOfOnStderr) 
     EXPECT_EQ(result.err,
               "The players will see these chat lines differently from how they were typed (the game changes them "
               "on their way); they were written as they are:\n"
-              "skill 1, Game Enter, response 2: \"see // you\" is said as \"see\": the text from // or /* on is cut\n"
+              "skill 1, Game Enter, response 2: \"see // you\" is said as \"see\": the text from // on, and from /* "
+              "to */, is cut\n"
               "skill 1, Random Insult, response 1: \"Zo\xC3\xAB \xC3\xB1 \xC3\xBF \xC3\x9F\" is said as \"Zo\": letters "
-              "beyond plain ASCII (accented letters and the like) are dropped\n"
-              "skill 1, Random Misc, response 3: \"wait;  go \" is said as \"wait go\": runs of blanks become one "
+              "beyond plain ASCII (accented letters and the like) are dropped, and split a word in two\n"
+              "skill 1, Random Misc, response 3: \"wait;  go \" is said as \"wait  go\": runs of blanks become one "
               "blank; leading and trailing blanks vanish; the maintained engine turns ; into a blank\n");
     const std::string chat = ReadFileBytes(base.path() / "tester/botfiles/bots/tester_t.c");
     EXPECT_NE(chat.find("\"see // you\""), std::string::npos);

@@ -49,8 +49,8 @@ TEST_F(PackCliTest, WritesTheGeneratedFilesAndSaysWhatIsInside) {
               "skill 1, Death Lava, response 1: #LEVEL_NAME#\n"
               "The players will see these chat lines differently from how they were typed (the game changes them "
               "on their way); they were written as they are:\n"
-              "skill 1, Random Misc, response 2: \"\xC3\xA9l\xC3\xA8ve 50% #\" is said as \"lve 50% #\": letters "
-              "beyond plain ASCII (accented letters and the like) are dropped\n");
+              "skill 1, Random Misc, response 2: \"\xC3\xA9l\xC3\xA8ve 50% #\" is said as \"l ve 50% #\": letters "
+              "beyond plain ASCII (accented letters and the like) are dropped, and split a word in two\n");
     const Files generated = GeneratedWithGameLayout(*bot_, false, Work("base"));
     EXPECT_EQ(Archive("sgtrock.pk3"), generated);
 
