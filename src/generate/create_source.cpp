@@ -13,6 +13,7 @@
 #include "generate/generation_codes.h"
 #include "generate/generation_texts.h"
 #include "generate/source_check.h"
+#include "generate/written_chat_lines.h"
 #include "platform/file_lock.h"
 #include "platform/file_set.h"
 #include "platform/paths.h"
@@ -78,13 +79,10 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
 }
 
 std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {
-    const auto unfilled = FindUnfilledPlaceholders(bot, perSkill);
-    if (unfilled.empty()) return std::nullopt;
-    std::string warning =
+    return ListedWarning(
         "These chat lines use a placeholder that the game does not fill in where they are said "
-        "(it shows \"[invalid var]\" or someone else); they were written as they are:";
-    for (const std::string& line : unfilled) warning += "\n" + line;
-    return warning;
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:",
+        FindUnfilledPlaceholders(bot, perSkill));
 }
 
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {
