@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kInvalidVariable = "[invalid var]";
 
-
 std::string_view SampleOf(const ChatPlaceholder& placeholder, const ChatSampleNames& names) {
     switch (placeholder.value) {
         case ChatValue::Bot: return names.bot;

@@ -26,6 +26,7 @@ QString SampleNamesNote() {
 CChatLinePreview::CChatLinePreview(QLineEdit& responseBox, QLineEdit& titleBox, int id, QWidget* parent)
     : QLabel(parent), m_responseBox(responseBox), m_titleBox(titleBox) {
     WithId(this, id);
+    setAccessibleName(QStringLiteral("Response %1 as the players see it").arg(id - kIdFirstPreview + 1));
     setTextFormat(Qt::PlainText);  // the line is the user's text, never markup
     setMinimumHeight(fontMetrics().height());
     connect(&responseBox, &QLineEdit::textChanged, this, &CChatLinePreview::Refresh);
