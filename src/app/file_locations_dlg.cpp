@@ -115,9 +115,9 @@ void CFileLocationsDlg::FillTexts() {
 }
 
 void CFileLocationsDlg::StoreTexts(SkillBlock& block) const {
-    CopyToField(m_strWeaponFile, block.weapons.weapon_file);
-    CopyToField(m_strChatFile, block.chat.chat_file);
-    CopyToField(m_strItemFile, block.items.item_file);
+    CopyTrimmedToField(m_strWeaponFile, block.weapons.weapon_file);
+    CopyTrimmedToField(m_strChatFile, block.chat.chat_file);
+    CopyTrimmedToField(m_strItemFile, block.items.item_file);
 }
 
 void CFileLocationsDlg::TakeInControls() {

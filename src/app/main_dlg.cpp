@@ -134,7 +134,7 @@ void CMainDlg::RefreshIdentity() {
 
 void CMainDlg::OnNameEdited() {
     PullFromControls();
-    CopyToField(m_strName, m_bot.name);
+    CopyTrimmedToField(m_strName, m_bot.name);
     m_settings.BotFoldSet = 0;
     UpdateTitle();
 }

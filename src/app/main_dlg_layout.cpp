@@ -10,6 +10,7 @@
 #include "app/app_artwork.h"
 #include "app/editor_registry.h"
 #include "app/main_dlg.h"
+#include "app/name_blank_hint.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
 #include "qt/field_limits.h"
@@ -76,6 +77,7 @@ void CMainDlg::BuildControls() {
         identity->addRow(label, field);
     };
     addRow(kIdNameLabel, "Bot &Name:", m_editName);
+    identity->addRow(QString(), new CNameBlankHint(*m_editName, this));
     addRow(kIdFunNameLabel, "&Fun Name:", m_editFunName);
     addRow(kIdGenderLabel, "Bot &Gender:", m_listGender);
     LimitToField(*m_editName, m_bot.name);

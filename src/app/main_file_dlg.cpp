@@ -52,7 +52,7 @@ void CMainFileDlg::OnOpen() {
 
 void CMainFileDlg::OnOk() {
     m_strMainFile = m_editMainFile->text();
-    CopyToField(m_strMainFile, m_bot.main_file);
+    CopyTrimmedToField(m_strMainFile, m_bot.main_file);
     accept();
 }
 

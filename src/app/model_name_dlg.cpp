@@ -49,8 +49,8 @@ void CModelNameDlg::OnOpen() {
 void CModelNameDlg::OnOk() {
     m_strModel = m_editModel->text();
     m_strSkin = m_editSkin->text();
-    CopyToField(m_strModel, m_bot.model);
-    CopyToField(m_strSkin, m_bot.skin);
+    CopyTrimmedToField(m_strModel, m_bot.model);
+    CopyTrimmedToField(m_strSkin, m_bot.skin);
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include "cli/cli_support.h"
 #include "cli/command_registry.h"
 #include "cli/settings_options.h"
+#include "cli/strict_option.h"
 #include "core/app_settings.h"
 #include "core/text.h"
 #include "generate/create_source.h"
@@ -25,6 +26,7 @@ struct GenerateArguments {
     CLI::Option* baseOption = nullptr;
     CLI::Option* botFolderOption = nullptr;
     SwitchOptions switches;
+    bool strict = false;
 };
 
 // Copies an option's text into a settings field, or says why it does not fit.
@@ -54,11 +56,12 @@ int RunGenerate(const GenerateArguments& arguments) {
 
     auto bot = std::make_unique<BotRecord>();
     if (!LoadBotOrReport(*bot, arguments.project)) return kExitFailure;
+    if (RefusedAsStrict(arguments.strict, *bot, settings)) return kExitFailure;
 
     ConsolePrompter prompter;
     const bool created = CreateSource(*bot, settings, prompter);
     const bool reported = ReportMessages(prompter.Messages(), created);
-    for (const std::string& text : prompter.Warnings()) ReportFailure(text);
+    ReportWarnings(prompter.Warnings());
     return reported ? kExitSuccess : kExitFailure;
 }
 
@@ -74,6 +77,7 @@ void AddGenerateCommand(CLI::App& app, int& status) {
         command->add_option("--bot-folder", arguments->botFolder, "The bot's own folder below the base (BotFold)")
             ->type_name("NAME");
     arguments->switches.Add(*command, kSwitches);
+    AddStrictOption(*command, arguments->strict);
     command->callback([arguments, &status] { status = RunGenerate(*arguments); });
 }
 

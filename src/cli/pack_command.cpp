@@ -9,6 +9,7 @@
 #include "cli/command_registry.h"
 #include "cli/output_option.h"
 #include "cli/settings_options.h"
+#include "cli/strict_option.h"
 #include "package/export_package.h"
 #include "platform/console_prompter.h"
 
@@ -21,6 +22,7 @@ struct PackArguments {
     std::string project;
     std::string output;
     SwitchOptions switches;
+    bool strict = false;
 };
 
 int RunPack(const PackArguments& arguments) {
@@ -29,11 +31,12 @@ int RunPack(const PackArguments& arguments) {
 
     auto bot = std::make_unique<BotRecord>();
     if (!LoadBotOrReport(*bot, arguments.project)) return kExitFailure;
+    if (RefusedAsStrict(arguments.strict, *bot, settings)) return kExitFailure;
 
     ConsolePrompter prompter;
     const bool written = ExportPackage(*bot, settings, arguments.output, prompter);
     const bool reported = ReportMessages(prompter.Messages(), written);
-    for (const std::string& text : prompter.Warnings()) ReportFailure(text);
+    ReportWarnings(prompter.Warnings());
     return reported ? kExitSuccess : kExitFailure;
 }
 
@@ -46,6 +49,7 @@ void AddPackCommand(CLI::App& app, int& status) {
     command->add_option("bot", arguments->project, "Project file to read")->type_name("BOT.zlk")->required();
     AddOutputOption(*command, arguments->output, "Package file to write", "NAME.pk3");
     arguments->switches.Add(*command, kSwitches);
+    AddStrictOption(*command, arguments->strict);
     command->callback([arguments, &status] { status = RunPack(*arguments); });
 }
 

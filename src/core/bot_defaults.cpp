@@ -67,6 +67,16 @@ std::string CleanedBotName(std::string_view name) {
     return cleaned.c_str();  // CleanName ends the text where the cleaned name ends
 }
 
+bool CanNameFiles(std::string_view cleanedName) {
+    for (char ch : cleanedName) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const bool latin1Letter = byte >= 0xC0 && byte != 0xD7 && byte != 0xF7;  // not the signs of times and division
+        const bool ascii = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
+        if (ascii || latin1Letter) return true;
+    }
+    return false;
+}
+
 char VariantDigit(int variant) {
     switch (variant) {
         case 1: return '1';

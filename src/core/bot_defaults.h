@@ -33,6 +33,10 @@ std::string CleanedBotName(const BotRecord& bot);
 // The same for a name typed elsewhere, cut to the name field's width first.
 std::string CleanedBotName(std::string_view name);
 
+// True when a cleaned name holds a letter or a digit (ASCII or Latin-1) to
+// name the bot's files and folder by: "$?~_" holds none.
+bool CanNameFiles(std::string_view cleanedName);
+
 // The skill digit of a variant: '1', '4', '5' for 1, 2, 3; '\0' for 0.
 char VariantDigit(int variant);
 

@@ -17,7 +17,7 @@ constexpr Situations Range(int first, int last) {
 }
 
 // Situation numbers, in the order of the chat-type table.
-constexpr int kGameEnter = 0, kGameExit = 1, kLevelEnd = 3, kLevelEndVictory = 4,
+constexpr int kGameEnter = 0, kGameExit = 1, kLevelStart = 2, kLevelEnd = 3, kLevelEndVictory = 4,
               kLevelEndLose = 5, kHitTalking = 6, kHitNoDeath = 7, kHitNoKill = 8, kDeathTelefrag = 9,
               kDeathCratered = 10, kDeathSuicide = 14, kDeathGauntlet = 15, kDeathPraise = 19, kKillRail = 20,
               kKillPraise = 25, kRandomInsult = 26, kRandomMisc = 27;
@@ -29,20 +29,33 @@ constexpr Situations kWeaponDeaths = Range(kDeathGauntlet, kDeathPraise);
 constexpr Situations kHits = Range(kHitTalking, kHitNoKill);
 
 constexpr ChatPlaceholder kPlaceholders[] = {
-    {"#BOT_NAME#", 0, "the bot itself", kGameAndLevel},
-    {"#SHOOTER_NAME#", 0, "the player who hit the bot", Only(kHitTalking) | Only(kHitNoDeath)},
-    {"#TARGET_NAME#", 0, "the player the bot hit", Only(kHitNoKill)},
-    {"#KILLER_NAME#", 0, "the player who killed the bot", Only(kDeathTelefrag) | kWeaponDeaths},
-    {"#VICTIM_NAME#", 0, "the player who died", Range(kKillRail, kKillPraise)},
-    {"#RANDOM_PLAYER2#", 0, "a random opponent", Range(kDeathCratered, kDeathSuicide) | kRandom},
-    {"#RANDOM_PLAYER#", 1, "a random opponent", kGameAndLevelEnds},
-    {"#WEAPON_NAME#", 1, "the weapon's name", kHits | kWeaponDeaths},
-    {"#LAST_VICTIM#", 1, "the bot's last victim", kRandom},
-    {"#BOT_NAME2#", 1, "the bot's last victim", 0},  // older name of #LAST_VICTIM#, offered nowhere
-    {"#FIRST_PLACE#", 2, "the player in first place", Only(kLevelEnd) | Only(kLevelEndLose)},
-    {"#LAST_PLACE#", 3, "the player in last place", Only(kLevelEnd) | Only(kLevelEndVictory)},
-    {"#LEVEL_NAME#", 4, "the level's title", kGameAndLevelEnds | kRandom},
-    {"#RANDOM_WEAPON#", 5, "a random weapon's name", kRandom},
+    {"#BOT_NAME#", 0, "the bot itself", kGameAndLevel, ChatValue::Bot},
+    {"#SHOOTER_NAME#", 0, "the player who hit the bot", Only(kHitTalking) | Only(kHitNoDeath), ChatValue::Player},
+    {"#TARGET_NAME#", 0, "the player the bot hit", Only(kHitNoKill), ChatValue::Player},
+    {"#KILLER_NAME#", 0, "the player who killed the bot", Only(kDeathTelefrag) | kWeaponDeaths, ChatValue::Player},
+    {"#VICTIM_NAME#", 0, "the player who died", Range(kKillRail, kKillPraise), ChatValue::Player},
+    {"#RANDOM_PLAYER2#", 0, "a random opponent", Range(kDeathCratered, kDeathSuicide) | kRandom, ChatValue::Player},
+    {"#RANDOM_PLAYER#", 1, "a random opponent", kGameAndLevelEnds, ChatValue::Player},
+    {"#WEAPON_NAME#", 1, "the weapon's name", kHits | kWeaponDeaths, ChatValue::Weapon},
+    {"#LAST_VICTIM#", 1, "the bot's last victim", kRandom, ChatValue::Player},
+    // older name of #LAST_VICTIM#, offered nowhere
+    {"#BOT_NAME2#", 1, "the bot's last victim", 0, ChatValue::Player},
+    {"#FIRST_PLACE#", 2, "the player in first place", Only(kLevelEnd) | Only(kLevelEndLose), ChatValue::Player},
+    {"#LAST_PLACE#", 3, "the player in last place", Only(kLevelEnd) | Only(kLevelEndVictory), ChatValue::Player},
+    {"#LEVEL_NAME#", 4, "the level's title", kGameAndLevelEnds | kRandom, ChatValue::Level},
+    {"#RANDOM_WEAPON#", 5, "a random weapon's name", kRandom, ChatValue::Weapon},
+};
+
+// How many variables each situation passes, from its first situation on
+// (the table runs in chat type order to the last situation).
+struct PassedFrom {
+    int first;
+    int count;
+};
+
+constexpr PassedFrom kVariablesPassed[] = {
+    {kGameEnter, 5},      {kLevelStart, 1},     {kLevelEnd, 5},      {kHitTalking, 2},
+    {kDeathTelefrag, 1},  {kDeathGauntlet, 2},  {kKillRail, 1},      {kRandomInsult, 6},
 };
 
 }  // namespace
@@ -86,6 +99,21 @@ std::optional<PlaceholderAt> FindPlaceholderIn(std::string_view line, std::size_
         }
         from = open + 1;
     }
+}
+
+int VariablesPassed(const ChatType& type) {
+    int count = 0;
+    for (const PassedFrom& from : kVariablesPassed) {
+        if (type.number >= from.first) count = from.count;
+    }
+    return count;
+}
+
+const ChatPlaceholder* PlaceholderGivenAs(const ChatType& type, int variable) {
+    for (const ChatPlaceholder& placeholder : kPlaceholders) {
+        if (placeholder.variable == variable && IsPlaceholderGiven(type, placeholder)) return &placeholder;
+    }
+    return nullptr;
 }
 
 const ChatPlaceholder* PlaceholderOfVariable(const ChatType& type, int variable) {

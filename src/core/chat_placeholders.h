@@ -15,11 +15,16 @@
 
 namespace zelk {
 
+// What kind of text the game fills in for a variable: the bot's own name,
+// another player's name, the level's title or a weapon's name.
+enum class ChatValue { Bot, Player, Level, Weapon };
+
 struct ChatPlaceholder {
     std::string_view name;     // "#BOT_NAME#"
     int variable;              // the game's variable, 0 to 5
     std::string_view meaning;  // what the game fills in: "the bot itself"
     std::uint32_t givenIn;     // the situations that get the variable, one bit per chat type number
+    ChatValue value;           // the kind of text it becomes
 };
 
 // Every placeholder the chat file writer converts, stored bots' old ones
@@ -41,6 +46,15 @@ bool IsPlaceholderGiven(const ChatType& type, const ChatPlaceholder& placeholder
 // where #LAST_VICTIM# is given). Anything else the game prints as
 // "[invalid var]", as an empty text or as someone else.
 bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholder);
+
+// How many variables the game passes in the situation (variables 0 to
+// count - 1). A variable below it that no placeholder of the situation is
+// given as prints "[invalid var]"; one from it on prints nothing.
+int VariablesPassed(const ChatType& type);
+
+// The placeholder the game fills the variable with in the situation (what
+// the variable means there), or nullptr when it gives none.
+const ChatPlaceholder* PlaceholderGivenAs(const ChatType& type, int variable);
 
 // A placeholder found in a chat line, and where its first '#' stands.
 struct PlaceholderAt {

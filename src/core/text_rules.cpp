@@ -85,6 +85,7 @@ std::string_view DescribeTextFault(TextFault fault) {
         case TextFault::Backslash: return "holds a backslash";
         case TextFault::Semicolon: return "holds a semicolon";
         case TextFault::DoubleQuote: return "holds a double quote";
+        case TextFault::OuterBlank: return "begins or ends with a blank";
     }
     return {};
 }
@@ -99,6 +100,20 @@ TextFault StoredTextFault(FieldId field, std::string_view text) {
         if (IsControl(ch)) return TextFault::ControlCharacter;
     }
     return IsFileNameField(field) ? FileNameFault(text) : TextFault::None;
+}
+
+bool IsTrimmedField(FieldId field) {
+    return IsFileNameField(field) || field == FieldId::name || field == FieldId::gender || field == FieldId::model ||
+           field == FieldId::skin;
+}
+
+TextFault EnteredTextFault(FieldId field, std::string_view text) {
+    if (const TextFault stored = StoredTextFault(field, text); stored != TextFault::None) return stored;
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    if (IsTrimmedField(field) && !text.empty() && (blank(text.front()) || blank(text.back()))) {
+        return TextFault::OuterBlank;
+    }
+    return TextFault::None;
 }
 
 TextFault WrittenTextFault(FieldId field, std::string_view text) {

@@ -20,6 +20,7 @@ enum class TextFault {
     Backslash,         // the game's lexer ends the string there, or the bot entry file drops the key
     Semicolon,         // the bot entry file drops the key
     DoubleQuote,       // it ends a quoted string, or the bot entry file drops the key
+    OuterBlank,        // a name, model, skin, gender or file name that begins or ends with a blank
 };
 
 // "holds a control character", "names a parent folder (..)", ...
@@ -34,6 +35,16 @@ bool IsFileNameField(FieldId field);
 // absolute name or an empty or ".." component (a backslash counts as a
 // slash). An empty file-name field is fine: the name is then derived.
 TextFault StoredTextFault(FieldId field, std::string_view text);
+
+// True for the texts whose leading and trailing blanks the game keeps
+// although nobody means them (`model "sarge "` asks for a model "sarge "):
+// name, gender, model, skin and the file names. The editor's boxes trim them.
+bool IsTrimmedField(FieldId field);
+
+// What `set` and `import` refuse: the stored faults, then a leading or
+// trailing blank (or tab) in a trimmed field. Chat lines keep theirs; Create
+// source warns that the players do not see them.
+TextFault EnteredTextFault(FieldId field, std::string_view text);
 
 // The stored faults, then the characters the places the text is written to
 // cannot read: the bot entry file (name, fun name, model, skin, main file)

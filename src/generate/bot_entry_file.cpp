@@ -9,8 +9,10 @@ namespace zelk {
 namespace {
 
 // The game reads a bare value only up to the first blank, tab or byte of
-// 0x80 or above; a value in double quotes is read whole.
+// 0x80 or above, and takes one that begins with "//" or "/*" for a comment;
+// a value in double quotes is read whole.
 bool NeedsQuotes(std::string_view value) {
+    if (value.starts_with("//") || value.starts_with("/*")) return true;
     for (char ch : value) {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte == ' ' || byte == '\t' || byte >= 0x80) return true;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "core/text_paths.h"
+#include "generate/chat_line_warnings.h"
 #include "generate/game_file_text.h"
 #include "generate/game_files.h"
 #include "generate/generation_codes.h"
 #include "generate/generation_texts.h"
 #include "generate/source_check.h"
+#include "generate/written_chat_lines.h"
 #include "platform/file_lock.h"
 #include "platform/file_set.h"
 #include "platform/paths.h"
@@ -77,13 +79,10 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
 }
 
 std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {
-    const auto unfilled = FindUnfilledPlaceholders(bot, perSkill);
-    if (unfilled.empty()) return std::nullopt;
-    std::string warning =
+    return ListedWarning(
         "These chat lines use a placeholder that the game does not fill in where they are said "
-        "(it shows \"[invalid var]\" or someone else); they were written as they are:";
-    for (const std::string& line : unfilled) warning += "\n" + line;
-    return warning;
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:",
+        FindUnfilledPlaceholders(bot, perSkill));
 }
 
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {
@@ -140,7 +139,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");
-    if (auto warning = UnfilledPlaceholderWarning(bot, settings.TabSkill)) prompter.Warning(*warning);
+    for (const std::string& warning : GenerationWarnings(bot, settings.TabSkill)) prompter.Warning(warning);
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace zelk {
 // folder that is not one folder name and a bot the game could not read,
 // then writes every file of the bot or none (the folders they go to are
 // made first) while holding the base folder's lock, shows the outcome and
-// warns of chat lines whose placeholders the game leaves unfilled. True
+// gives the generation's warnings (chat_line_warnings.h). True
 // when every file was written.
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter);
 

@@ -2,10 +2,12 @@
 
 #include <string_view>
 
+#include "core/bot_defaults.h"
 #include "core/chat_placeholders.h"
 #include "core/chat_types.h"
 #include "core/skill_fields.h"
 #include "core/text_rules.h"
+#include "generate/written_chat_lines.h"
 
 namespace zelk {
 namespace {
@@ -91,7 +93,7 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
         if (auto found = CheckText(identity.field, texts.*identity.text, std::string(identity.label))) return found;
     }
     // An empty name has a message of its own from the characteristic writer.
-    if (!texts.name.empty() && texts.cleanName.empty()) {
+    if (!texts.name.empty() && !CanNameFiles(texts.cleanName)) {
         return std::string(kPrefix) + "name holds no letter or digit to name the bot's files by";
     }
     for (int block = 0; block < kSkillLevels; ++block) {
@@ -104,21 +106,13 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
 
 std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool perSkill) {
     std::vector<std::string> lines;
-    const int blocks = perSkill ? kSkillLevels : 1;
-    for (int block = 0; block < blocks; ++block) {
-        for (const ChatType& type : ChatTypes()) {
-            for (int response = 0; response < kChatResponses; ++response) {
-                const std::string_view line = FieldText(bot.skills[block].chat.chat_lines[type.number][response]);
-                for (auto found = FindPlaceholderIn(line, 0); found;
-                     found = FindPlaceholderIn(line, found->at + found->placeholder->name.size())) {
-                    if (IsPlaceholderFilled(type, *found->placeholder)) continue;
-                    lines.push_back("skill " + std::to_string(SkillNumberOfBlock(block)) + ", " +
-                                    std::string(type.displayName) + ", response " + std::to_string(response + 1) +
-                                    ": " + std::string(found->placeholder->name));
-                }
-            }
+    ForEachWrittenChatLine(bot, perSkill, [&](const WrittenChatLine& written) {
+        for (auto found = FindPlaceholderIn(written.line, 0); found;
+             found = FindPlaceholderIn(written.line, found->at + found->placeholder->name.size())) {
+            if (IsPlaceholderFilled(written.type, *found->placeholder)) continue;
+            lines.push_back(ChatLinePlace(written) + ": " + std::string(found->placeholder->name));
         }
-    }
+    });
     return lines;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "generate/create_source.h"
+#include "generate/chat_line_warnings.h"
 #include "generate/game_files.h"
 #include "generate/generation_codes.h"
 #include "generate/generation_texts.h"
@@ -38,7 +38,7 @@ BotPackageEntries CollectBotEntries(const BotRecord& bot, const AppSettings& set
     for (GameFile& file : built.files) collected.entries.push_back({ArchivePathOf(file), std::move(file.bytes)});
     std::sort(collected.entries.begin(), collected.entries.end(),
               [](const PackageEntry& a, const PackageEntry& b) { return a.path < b.path; });
-    if (auto warning = UnfilledPlaceholderWarning(bot, settings.TabSkill)) collected.warnings.push_back(*warning);
+    collected.warnings = GenerationWarnings(bot, settings.TabSkill);
     return collected;
 }
 std::string PackageContentsLine(const std::vector<PackageEntry>& entries) {

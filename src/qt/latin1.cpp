@@ -25,6 +25,15 @@ void CopyToField(const QString& text, char* field, std::size_t size) {
     CopyBytesToField(ToLatin1(text), field, size);
 }
 
+void CopyTrimmedToField(const QString& text, char* field, std::size_t size) {
+    const auto blank = [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\t'); };
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && blank(text[first])) ++first;
+    while (end > first && blank(text[end - 1])) --end;
+    CopyToField(text.mid(first, end - first), field, size);
+}
+
 QString FromLocalPath(const std::string& path) {
     return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }

@@ -36,6 +36,15 @@ void CopyToField(const QString& text, char (&field)[N]) {
     CopyToField(text, field, N);
 }
 
+// The same for a text whose leading and trailing blanks (spaces and tabs)
+// the game would keep though nobody means them: names, model, skin and file
+// names (core/text_rules.h: IsTrimmedField). They are left out.
+void CopyTrimmedToField(const QString& text, char* field, std::size_t size);
+template <std::size_t N>
+void CopyTrimmedToField(const QString& text, char (&field)[N]) {
+    CopyTrimmedToField(text, field, N);
+}
+
 // The bytes of a field up to its terminator (or its whole width).
 template <std::size_t N>
 std::string FieldBytes(const char (&field)[N]) {

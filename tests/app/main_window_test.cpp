@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, TypingChangesTheBotAndTheProgramsOwnChangesDoNot) {
     EXPECT_EQ(settings.BotFoldSet, 1);  // a refresh is no edit
 
     TypeInto(*Control<QLineEdit>(Main::kIdName), "A name longer than its field");
-    EXPECT_STREQ(bot->name, "A name longer than ");  // 19 characters
+    EXPECT_STREQ(bot->name, "A name longer than");  // 19 characters, the trailing blank left out
     EXPECT_EQ(settings.BotFoldSet, 0);
     TypeInto(*Control<QLineEdit>(Main::kIdFunName), "Fun");
     EXPECT_STREQ(bot->funname, "Fun");

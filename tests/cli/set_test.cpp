@@ -67,6 +67,16 @@ TEST_F(CliTest, SetChangesOnlyTheNamedField) {
     EXPECT_EQ(Show("bot.zlk"), expected);
 }
 
+// Chat lines and the fun name keep their blanks (Create source warns of a
+// chat line's); only names the game looks up are refused with them.
+TEST_F(CliTest, SetKeepsTheBlanksOfChatLinesAndTheFunName) {
+    MakeNewBot("bot.zlk");
+    ASSERT_EQ(Run({"set", "bot.zlk", "skill1.chat.game_enter.1= hi  there ", "funname= Neo "}).status, 0);
+    const json shown = Show("bot.zlk");
+    EXPECT_EQ(shown["skills"]["1"]["chat"]["game_enter"][0], " hi  there ");
+    EXPECT_EQ(shown["funname"], " Neo ");
+}
+
 TEST_F(CliTest, SetStoresLatin1Bytes) {
     MakeNewBot("bot.zlk");
     ASSERT_EQ(Run({"set", "bot.zlk", "name=\xC3\xA9t\xC3\xA9"}).status, 0);
@@ -144,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"skill5.chat_file=C:\\x"}, "skill5.chat_file", "is an absolute file name"},
         Refusal{{"skill5.chat_file=bots//x"}, "skill5.chat_file", "holds an empty folder or file name"},
         Refusal{{"main_file=bots/"}, "main_file", "holds an empty folder or file name"},
+        // Blanks the game would keep in a name it looks up, and nobody means.
+        Refusal{{"name=Neo "}, "name", "begins or ends with a blank"},
+        Refusal{{"model= sarge"}, "model", "begins or ends with a blank"},
+        Refusal{{"skin=red\t"}, "skin", "begins or ends with a blank"},
+        Refusal{{"gender=male "}, "gender", "begins or ends with a blank"},
+        Refusal{{"main_file=edge_c.c "}, "main_file", "begins or ends with a blank"},
+        Refusal{{"skill4.chat_file=bots/x_t.c "}, "skill4.chat_file", "begins or ends with a blank"},
         // A valid assignment before a refused one is not written either.
         Refusal{{"name=Valid", "skill4.nothing=1"}, "skill4.nothing", "unknown key"}));
 

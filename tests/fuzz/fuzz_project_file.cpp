@@ -109,11 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Shown and imported again: the same bot, with nothing behind its texts,
     // unless a text holds what import refuses (a control character, a file
-    // name leading out of the game's folder); then import says so.
+    // name leading out of the game's folder, a name with an outer blank);
+    // then import says so.
     bool refusable = false;
     zelk::ForEachRecordText([&](const zelk::RecordField& field, int block, int slot) {
         const std::string_view text = zelk::TextOf(*loaded, field, block, slot);
-        if (zelk::StoredTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
+        if (zelk::EnteredTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
     });
     auto imported = std::make_unique<BotRecord>();
     const auto refusal = zelk::cli::BotFromJson(zelk::cli::BotToJson(*loaded), *imported);

@@ -128,6 +128,54 @@ TEST_F(CliGenerateTest, UnfilledPlaceholdersAreWrittenAndWarnedOfOnStderr) {
     EXPECT_NE(chat.find("\"GG \", 2, \"\""), std::string::npos);
 }
 
+// Lines the game's command path changes are written as typed, and warned of
+// with the situation, the response, what the players see and why.
+TEST_F(CliGenerateTest, LinesThePlayersSeeChangedAreWrittenAndWarnedOfOnStderr) {
+    SetText(bot_->skills[0].chat.chat_lines[0][1], "see // you");
+    SetText(bot_->skills[0].chat.chat_lines[26][0], "Zo\xEB \xF1 \xFF \xDF");
+    SetText(bot_->skills[0].chat.chat_lines[27][2], "wait;  go ");
+    SaveBot();
+    TempDir base;
+    const Outcome result = RunCli(work_, "generate tester.zlk --base " + base.str());
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with("Sourced created succesfully in\n")) << result.out;
+    EXPECT_EQ(result.err,
+              "The players will see these chat lines differently from how they were typed (the game changes them "
+              "on their way); they were written as they are:\n"
+              "skill 1, Game Enter, response 2: \"see // you\" is said as \"see\": the text from // on, and from /* "
+              "to */, is cut\n"
+              "skill 1, Random Insult, response 1: \"Zo\xC3\xAB \xC3\xB1 \xC3\xBF \xC3\x9F\" is said as \"Zo\": letters "
+              "beyond plain ASCII (accented letters and the like) are dropped, and split a word in two\n"
+              "skill 1, Random Misc, response 3: \"wait;  go \" is said as \"wait  go\": runs of blanks become one "
+              "blank; leading and trailing blanks vanish; the maintained engine turns ; into a blank\n");
+    const std::string chat = ReadFileBytes(base.path() / "tester/botfiles/bots/tester_t.c");
+    EXPECT_NE(chat.find("\"see // you\""), std::string::npos);
+}
+
+// --strict refuses a bot with any warning (placeholders or changed lines)
+// and writes nothing; a bot without warnings is generated as usual.
+TEST_F(CliGenerateTest, StrictRefusesWarningsAndWritesNothing) {
+    TempDir clean;
+    const Outcome passed = RunCli(work_, "generate tester.zlk --strict --base " + clean.str());
+    EXPECT_EQ(passed.status, 0) << passed.err;
+    EXPECT_EQ(passed.err, "");
+    EXPECT_FALSE(fs::is_empty(clean.path()));
+
+    const char* lines[] = {"GG #FIRST_PLACE#", "see // you"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        SetText(bot_->skills[0].chat.chat_lines[1][1], line);
+        SaveBot();
+        TempDir base;
+        const Outcome result = RunCli(work_, "generate tester.zlk --strict --base " + base.str());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("\nskill 1, Game Exit, response 2: "), std::string::npos) << result.err;
+        EXPECT_TRUE(result.err.ends_with("\nNothing written: --strict refuses a bot with warnings\n")) << result.err;
+        EXPECT_TRUE(fs::is_empty(base.path()));
+    }
+}
+
 TEST_F(CliGenerateTest, ProjectFileMadeElsewhereCannotWriteOutsideTheBase) {
     SetText(bot_->skills[0].items.item_file, "../../../../../../x");
     SaveBot();

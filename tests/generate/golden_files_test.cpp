@@ -55,7 +55,12 @@ TEST_P(GoldenFilesTest, FixtureBotGivesTheGoldenFiles) {
                   "the .bot file",
                   std::string("These chat lines use a placeholder that the game does not fill in where they are said "
                               "(it shows \"[invalid var]\" or someone else); they were written as they are:") +
-                      GetParam().unfilled}));
+                      GetParam().unfilled,
+                  // The fixture's accented line loses its accented letters on the way to the players.
+                  "The players will see these chat lines differently from how they were typed (the game changes "
+                  "them on their way); they were written as they are:\nskill 1, Random Misc, response 2: "
+                  "\"\xE9l\xE8ve 50% #\" is said as \"l ve 50% #\": letters beyond plain ASCII (accented letters "
+                  "and the like) are dropped, and split a word in two"}));
     for (const auto& shown : prompter.messages) EXPECT_EQ(shown.caption, "");
 }
 

@@ -74,6 +74,10 @@ const CheckCase kChecks[] = {
      "Source not created, main file holds a semicolon"},
     {"name with no letter or digit", false, [](BotRecord& b) { SetText(b.name, ". ."); },
      "Source not created, name holds no letter or digit to name the bot's files by"},
+    // CleanName keeps these, but they name no file.
+    {"name that cleans to signs only", false, [](BotRecord& b) { SetText(b.name, "$?~_"); },
+     "Source not created, name holds no letter or digit to name the bot's files by"},
+    {"name with one Latin-1 letter", false, [](BotRecord& b) { SetText(b.name, "$\xE9"); }, nullptr},
 
     // The script lexer ends a quoted string at a backslash it does not know.
     {"backslash in gender", false, [](BotRecord& b) { SetText(b.gender, "C:\\tmp"); },

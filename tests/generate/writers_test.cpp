@@ -41,6 +41,12 @@ const EntryCase kEntries[] = {
      "name\t\t\"Zo\xeb\"\r\nmodel\t\t\"zo\xeb\"\r\naifile\t\t\"bots/zo\xeb_c.c\"\r\n"},
     {"Sarge", "", "big sarge", "red", "sub\\sarge_c", "sarge.bot",
      "name\t\tSarge\r\nmodel\t\t\"big sarge/red\"\r\naifile\t\tbots/sub/sarge_c.c\r\n"},
+    // A bare value that begins with a comment mark would be read as a comment.
+    {"//Neo", "", "/*sarge", "", "neo_c.c", "neo.bot",
+     "name\t\t\"//Neo\"\r\nmodel\t\t\"/*sarge\"\r\naifile\t\tbots/neo_c.c\r\n"},
+    {"Neo", "", "//sarge", "red", "neo_c.c", "neo.bot",
+     "name\t\tNeo\r\nmodel\t\t\"//sarge/red\"\r\naifile\t\tbots/neo_c.c\r\n"},
+    {"Neo", "", "sar//ge", "", "neo_c.c", "neo.bot", "name\t\tNeo\r\nmodel\t\tsar//ge\r\naifile\t\tbots/neo_c.c\r\n"},
 };
 
 TEST(BotEntryFileTest, LinesFollowTheBot) {

@@ -41,11 +41,16 @@ protected:
 TEST_F(PackCliTest, WritesTheGeneratedFilesAndSaysWhatIsInside) {
     const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
     ASSERT_EQ(result.status, 0) << result.err;
-    // The fixture bot says #LEVEL_NAME# in death_lava: Create source's warning, nothing else.
+    // The fixture bot says #LEVEL_NAME# in death_lava and an accented line:
+    // Create source's warnings (record texts as UTF-8), nothing else.
     EXPECT_EQ(result.err,
               "These chat lines use a placeholder that the game does not fill in where they are said (it shows "
               "\"[invalid var]\" or someone else); they were written as they are:\n"
-              "skill 1, Death Lava, response 1: #LEVEL_NAME#\n");
+              "skill 1, Death Lava, response 1: #LEVEL_NAME#\n"
+              "The players will see these chat lines differently from how they were typed (the game changes them "
+              "on their way); they were written as they are:\n"
+              "skill 1, Random Misc, response 2: \"\xC3\xA9l\xC3\xA8ve 50% #\" is said as \"l ve 50% #\": letters "
+              "beyond plain ASCII (accented letters and the like) are dropped, and split a word in two\n");
     const Files generated = GeneratedWithGameLayout(*bot_, false, Work("base"));
     EXPECT_EQ(Archive("sgtrock.pk3"), generated);
 
@@ -120,6 +125,26 @@ TEST_F(PackCliTest, PlaceholderTheSituationDoesNotGetIsWarnedAboutAfterSuccess) 
     EXPECT_EQ(result.out.rfind("Package created:\n", 0), 0u) << result.out;
     EXPECT_NE(result.err.find("\nskill 1, Game Exit, response 2: #FIRST_PLACE#\n"), std::string::npos) << result.err;
     EXPECT_EQ(Archive("sgtrock.pk3"), GeneratedWithGameLayout(*bot_, false, Work("base")));
+}
+
+// --strict refuses the fixture bot, whose warnings are printed, and writes
+// no package; without the warnings it packs.
+TEST_F(PackCliTest, StrictRefusesABotWithWarnings) {
+    const CliResult refused = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3", "--strict"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("\nskill 1, Death Lava, response 1: #LEVEL_NAME#\n"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("\nskill 1, Random Misc, response 2: "), std::string::npos) << refused.err;
+    EXPECT_TRUE(refused.err.ends_with("\nNothing written: --strict refuses a bot with warnings\n")) << refused.err;
+    EXPECT_FALSE(fs::exists(Work("sgtrock.pk3")));
+
+    SetText(bot_->skills[0].chat.chat_lines[11][0], "hot");
+    SetText(bot_->skills[0].chat.chat_lines[27][1], "eleve 50% #");
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    const CliResult packed = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3", "--strict"});
+    EXPECT_EQ(packed.status, 0) << packed.err;
+    EXPECT_EQ(packed.err, "");
+    EXPECT_TRUE(fs::exists(Work("sgtrock.pk3")));
 }
 
 TEST_F(PackCliTest, UnreadableProjectFileFails) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editors/chat/chat_line_preview.h"
 #include "editors/chat/chat_placeholders.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
@@ -48,8 +49,10 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
         label->setBuddy(box);
         connect(box, &QLineEdit::textChanged, this, &CChatResponsesDlg::ShowQuoteWarning);
         m_responseBoxes[response] = box;
-        grid->addWidget(label, response + 1, 0);
-        grid->addWidget(box, response + 1, 1);
+        grid->addWidget(label, 2 * response + 1, 0);
+        grid->addWidget(box, 2 * response + 1, 1);
+        grid->addWidget(new CChatLinePreview(*box, *m_titleBox, CChatLinePreview::kIdFirstPreview + response, this),
+                        2 * response + 2, 1);
     }
 
     m_placeholderList = WithId(new QComboBox(this), kIdPlaceholderList);

@@ -1,0 +1,26 @@
+// The warnings of a generation, given after the files were written: chat
+// lines the game fills in with "[invalid var]", nothing or someone else, and
+// chat lines the game's command path says differently from how they were
+// typed. `--strict` refuses a bot that has any.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bot_record.h"
+
+namespace zelk {
+
+// One line for each written chat response that the players see changed by
+// the game's command path, with each reason ("skill 1, Game Enter, response
+// 2: \"see // you\" is said as \"see\": the text from // or /* on is cut").
+std::vector<std::string> FindChangedChatLines(const BotRecord& bot, bool perSkill);
+
+// The warning that lists them, or nothing when there are none.
+std::optional<std::string> ChangedChatLineWarning(const BotRecord& bot, bool perSkill);
+
+// Every warning of a generation, in the order they are shown.
+std::vector<std::string> GenerationWarnings(const BotRecord& bot, bool perSkill);
+
+}  // namespace zelk
