@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "core/number_text.h"
@@ -104,13 +106,16 @@ void CSliderDlg::OnSliderReleased(std::size_t row) {
     Show();
 }
 
-void CSliderDlg::OnLevelSwitch() {
+void CSliderDlg::OnLevelSwitch() { ShowLevel(m_levelList->currentIndex()); }
+
+void CSliderDlg::ShowLevel(int index) {
+    if (index < 0) return;  // an emptied list names no level
     if (RefuseNonNumber()) {
         m_levelList->setCurrentIndex(m_nLevel);  // the level shown stays
         return;
     }
     TakeIn();
-    if (m_nLevel < 0) return;  // an emptied list names no level
+    m_nLevel = index;
     SaveTexts(BlockOfSkillVariable());
     SaveExtras();
     SkillVariable() = SkillNumberOfBlock(m_nLevel);
@@ -140,19 +145,30 @@ void CSliderDlg::accept() {
     OpeningDialog::accept();
 }
 
+void CSliderDlg::OnSliderMoved(std::size_t row) {
+    if (m_rowTyping == row) return;  // the slider follows the box, not the other way
+    QString text;
+    SliderToText(*m_sliders[row], text, ScaleOfRow(row), m_layout.rows[row].form, false, m_settings.FineTune);
+    m_edits[row]->setText(text);
+}
+
+void CSliderDlg::OnTextTyped(std::size_t row) {
+    const std::string text = ToLatin1(m_edits[row]->text());
+    const std::optional<std::int32_t> value =
+        ReadScaledDecimal(text, ScaleOfRow(row), std::numeric_limits<std::int32_t>::max());
+    if (!value) return;  // the slider stays until the box reads as a value
+    m_rowTyping = row;
+    m_sliders[row]->setValue(static_cast<int>(*value));  // clamped into the slider's range
+    m_rowTyping = kNoRow;
+}
+
 void CSliderDlg::RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText) {
-    bool confirmed = m_runner.Run(sub) == QDialog::Accepted;
+    // The sub-dialog edits this dialog's working copy (the sub-dialogs are
+    // made on it): its OK reaches the bot with this dialog's OK, and this
+    // dialog's Cancel drops it. The boxes here keep what they show.
+    const bool confirmed = m_runner.Run(sub) == QDialog::Accepted;
     if (LevelIsChosen()) SkillVariable() = SkillNumberOfBlock(m_nLevel);
-    if (confirmed) {
-        for (int level = 0; level < kSkillLevels; ++level) {
-            SkillBlock& mine = m_workingCopy.skills[level];
-            const SkillBlock& theirs = sub.WorkingCopy().skills[level];
-            for (const SkillIntField* field : sub.m_fields) field->ref(mine) = FieldValue(theirs, *field);
-        }
-        m_nLevel = sub.LevelIndex();
-        Show();  // drops what was typed here since the texts were last taken in
-        OnLevelSwitch();
-    }
+    if (confirmed && sub.LevelIndex() != m_nLevel) ShowLevel(sub.LevelIndex());
     if (m_settings.OkCancel) m_prompter.Message(confirmed ? changedText : notChangedText);
 }
 

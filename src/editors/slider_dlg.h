@@ -18,8 +18,12 @@
 //                   level last shown.
 // Level switch, Apply to All and OK store nothing while a box holds text
 // that is not a number: they name its row and hand the box back instead.
-// Typing into a box does not move its slider, and keyboard moves of a slider
-// do not change its box.
+// A slider and its box always agree: whatever moves the slider (mouse,
+// keyboard, wheel, a screen reader) writes its position into the box, and
+// typing a value into the box moves the slider (to the nearer end of its
+// range for a value beyond it).
+// Cancel (and Escape) drop everything done since the dialog opened, the OKs
+// of its sub-dialogs included.
 #pragma once
 
 #include <QString>
@@ -76,10 +80,12 @@ protected:
     void AddToColumn(int group, int column, QWidget* widget);
 
     // A sub-dialog's button: runs it; however it ends the skill variable is
-    // set back to this dialog's level; after OK its rows' fields are taken
-    // from its working copy for all three levels, the texts typed here since
-    // they were last taken in are dropped, and this dialog switches to the
-    // level it showed last. With OkCancel a message tells how it ended.
+    // set back to this dialog's level; after OK, when it ended on another
+    // level, this dialog switches to that level as a level switch does (the
+    // texts shown here are saved into the level shown until now). The boxes
+    // keep what they show. With OkCancel a message tells how it ended. A
+    // sub-dialog is made on this dialog's working copy (WorkingCopyRef()),
+    // so its OK reaches the bot only with this dialog's OK.
     void RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText);
 
     BotRecord& WorkingCopyRef() { return m_workingCopy; }
@@ -91,6 +97,9 @@ private:
     void BuildControls();
     void OnSliderReleased(std::size_t row);
     void OnLevelSwitch();
+    void ShowLevel(int index);  // the level switch to the list's index `index`
+    void OnSliderMoved(std::size_t row);  // by mouse, keyboard, wheel or a screen reader
+    void OnTextTyped(std::size_t row);
     void OnApplyToAll();
 
     void TakeIn();
@@ -117,6 +126,8 @@ private:
     std::vector<const SkillIntField*> m_fields;  // one per row
     std::vector<QString> m_texts;                // one per row, as last taken in
     int m_nLevel = -1;                           // no selection until the first opening
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    std::size_t m_rowTyping = kNoRow;  // the row whose slider is following its box
 
     QComboBox* m_levelList = nullptr;
     QPushButton* m_applyToAll = nullptr;
