@@ -60,7 +60,8 @@ TEST(FieldLimitsTest, RecordBoxTakesTheFieldWidthLessOne) {
 }
 
 // What the box shows is what the record stores: no character beyond Latin-1
-// gets in, by typing or by pasting.
+// gets in, by typing or by pasting; a paste keeps its Latin-1 part, and the
+// box says what it left out.
 TEST(FieldLimitsTest, RecordBoxTakesLatin1Only) {
     QLineEdit edit;
     char name[20];
@@ -71,14 +72,18 @@ TEST(FieldLimitsTest, RecordBoxTakesLatin1Only) {
         QCoreApplication::sendEvent(&edit, &press);
     }
     EXPECT_EQ(edit.text(), "mega");
-    edit.insert(QString::fromUtf8("\xe2\x82\xac" "5"));  // refused whole
+    EXPECT_EQ(edit.toolTip(), DroppedCharactersNote(QString::fromUtf8("\xce\xa9")));
+    edit.insert(QString::fromUtf8("\xe2\x82\xac" "5"));  // the euro sign is left out
     edit.insert(QString::fromUtf8(" caf\xc3\xa9"));
-    EXPECT_EQ(edit.text(), QString::fromUtf8("mega caf\xc3\xa9"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("mega5 caf\xc3\xa9"));
+    EXPECT_EQ(edit.toolTip(), DroppedCharactersNote(QString::fromUtf8("\xe2\x82\xac")));
 
     QLineEdit response;
     TakeLatin1Only(response);
-    response.insert(QString::fromUtf8("\xce\xa9"));
-    EXPECT_EQ(response.text(), "");
+    response.insert(QString::fromUtf8("a\xf0\x9f\x98\x80" "b"));  // an emoji between two letters
+    EXPECT_EQ(response.text(), "ab");
+    EXPECT_EQ(response.cursorPosition(), 2);
+    EXPECT_TRUE(response.toolTip().contains(QString::fromUtf8("\xf0\x9f\x98\x80")));
 }
 
 TEST(FieldLimitsTest, BaseFolderKeepsRoomForItsSeparator) {

@@ -100,6 +100,18 @@ TEST_F(WeaponSpecificTest, CancelOutsideUndoesTheOkInside) {
               std::vector<std::string>{"These settings have been applied to all skill levels"});
 }
 
+TEST_F(WeaponSpecificTest, EscapeOutsideIsCancelAndUndoesTheOkInside) {
+    const BotRecord before = bot;
+    OpenWeaponSpecific(
+        [&](QDialog& d) {
+            Type(dynamic_cast<CSliderDlg&>(d), "aim_accuracy_railgun", ".777");
+            PressOk(d);
+        },
+        [&](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_EQ(skill.result(), QDialog::Rejected);
+    EXPECT_EQ(std::memcmp(&bot, &before, sizeof bot), 0);
+}
+
 TEST_F(WeaponSpecificTest, ApplyToAllAndOkInsideReachAllLevelsWithTheOkOutside) {
     prompter.yesNoAnswers.push_back(true);
     OpenWeaponSpecific(
