@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "qt/exact_path.h"
 #include "qt/latin1.h"
 
 namespace zelk {
@@ -101,7 +102,7 @@ std::optional<std::string> QtPrompter::RunFileDialog(const FileDialogOptions& op
     if (dialog->exec() != QDialog::Accepted) return std::nullopt;
     QStringList files = dialog->selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return ToLocalPath(files.first());
+    return ExactLocalPath(files.first());
 }
 
 std::optional<std::string> QtPrompter::SaveFileName(const FileDialogOptions& options) {
@@ -114,7 +115,7 @@ std::optional<std::string> QtPrompter::OpenFileName(const FileDialogOptions& opt
 
 std::string QtPrompter::BrowseForFolder(const std::string& title) {
     QString folder = QFileDialog::getExistingDirectory(Owner(), FromLatin1(title));
-    return folder.isEmpty() ? std::string() : ToLocalPath(folder);
+    return folder.isEmpty() ? std::string() : ExactLocalPath(folder);
 }
 
 }  // namespace zelk

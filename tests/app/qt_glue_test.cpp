@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "platform/paths.h"
+#include "support/temp_dir.h"
+#include "qt/exact_path.h"
 #include "qt/field_limits.h"
 #include "qt/latin1.h"
 #include "qt/qt_prompter.h"
@@ -49,6 +51,29 @@ TEST(Latin1Test, PathsAreShortenedByWholeCharacters) {
     CopyPathToField(path, field);
     EXPECT_STREQ(field, "/tmp/\xc3\xa9");
     EXPECT_EQ(PathForMessage(field), "/tmp/\xe9");
+}
+
+// The game's files of a bot named "Zo\xEB" have that Latin-1 byte in their
+// names: the path the file dialog gives back (decoded, with a replacement
+// character) opens exactly those files, folders with such bytes included.
+TEST(ExactPathTest, AChosenPathGivesTheBytesOfTheFileShown) {
+    test::TempDir dir;
+    const std::string folder = dir.str() + "/Zo\xEB";
+    const std::string bot = folder + "/Zo\xEB.bot";
+    const std::string utf8 = dir.str() + "/caf\xc3\xa9.bot";
+    std::filesystem::create_directory(folder);
+    test::WriteFileBytes(bot, "x");
+    test::WriteFileBytes(utf8, "y");
+    test::WriteFileBytes(folder + "/Zo\xE9.c", "z");  // shows as the same as Zo\xEB.c would
+
+    EXPECT_NE(ToLocalPath(FromLocalPath(bot)), bot) << "Qt's round trip alone loses the byte";
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(bot)), bot);
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(folder)), folder);
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(utf8)), utf8);
+    // A name that is not there (a file to be made) stays as encoded.
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(folder) + "/new.zlk"), folder + "/new.zlk");
+    test::WriteFileBytes(folder + "/Zo\xEB.c", "w");  // now two entries show alike: no guess
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(folder + "/Zo\xEB.c")), folder + "/Zo\xEF\xBF\xBD.c");
 }
 
 TEST(FieldLimitsTest, RecordBoxTakesTheFieldWidthLessOne) {

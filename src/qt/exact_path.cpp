@@ -1,0 +1,57 @@
+#include "qt/exact_path.h"
+
+#include <QStringList>
+#include <filesystem>
+#include <system_error>
+
+#include "qt/latin1.h"
+
+namespace zelk {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// The entry of folder that shows as `shown`, when exactly one does.
+std::string EntryShownAs(const std::string& folder, const QString& shown) {
+    std::error_code error;
+    std::string found;
+    int matches = 0;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().native();
+        if (FromLocalPath(name) == shown) {
+            found = name;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : std::string();
+}
+
+}  // namespace
+
+std::string ExactLocalPath(const QString& path) {
+    const std::string encoded = ToLocalPath(path);
+    if (encoded.empty() || Exists(encoded)) return encoded;
+
+    const QStringList parts = path.split(QChar('/'));
+    std::string exact;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) exact += '/';
+        const QString& part = parts[i];
+        if (part.isEmpty()) continue;  // the root, or a doubled separator
+        std::string bytes = ToLocalPath(part);
+        if (!Exists(exact + bytes)) {
+            const std::string entry = EntryShownAs(exact, part);
+            if (!entry.empty()) bytes = entry;
+        }
+        exact += bytes;
+    }
+    return exact;
+}
+
+}  // namespace zelk
