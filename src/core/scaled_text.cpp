@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "core/number_text.h"
 
@@ -132,6 +133,15 @@ std::optional<std::int32_t> ReadScaledDecimal(std::string_view text, int scale, 
     for (; decimals < places; ++decimals) value *= 10;
     if (!digits || value > maximum) return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::string ScaledToText(std::int32_t stored, int scale) {
+    if (scale <= 0) scale = 1;
+    std::string text = std::to_string(stored / scale);
+    std::string decimals = std::to_string(scale + stored % scale).substr(1);  // leading zeros kept
+    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+    if (!decimals.empty()) text += "." + decimals;
+    return text;
 }
 
 }  // namespace zelk

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zelk {
@@ -30,5 +31,10 @@ enum class DecimalForm { WithPoint, DigitsOnly };
 // ("99999999999"): such a text is never wrapped or saturated into range.
 std::optional<std::int32_t> ReadScaledDecimal(std::string_view text, int scale, std::int32_t maximum,
                                               DecimalForm form = DecimalForm::WithPoint);
+
+// A stored non-negative value as the decimal it stands for, exactly, without
+// trailing zeros: 2147483647 with scale 1000 is "2147483.647", 1000 is "1",
+// 1750 with scale 100 is "17.5".
+std::string ScaledToText(std::int32_t stored, int scale);
 
 }  // namespace zelk

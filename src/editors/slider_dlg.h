@@ -17,7 +17,8 @@
 //   Cancel          nothing reaches the bot; the skill variable keeps the
 //                   level last shown.
 // Level switch, Apply to All and OK store nothing while a box holds text
-// that is not a number: they name its row and hand the box back instead.
+// that its field cannot store (not a number, below zero, beyond the field's
+// maximum): they name the field and its range and hand the box back instead.
 // A slider and its box always agree: whatever moves the slider (mouse,
 // keyboard, wheel, a screen reader) writes its position into the box, and
 // typing a value into the box moves the slider (to the nearer end of its
@@ -28,6 +29,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -105,10 +107,15 @@ private:
     void TakeIn();
     void Show();
     void LoadLevel();                 // sliders and texts from the level of the skill variable
-    void SaveTexts(SkillBlock& block);  // every text, trimmed, through TextToScaled into its field
-    // A box whose text is not a number: a message naming its row, the box
-    // focused with its text selected, and true, so that nothing is stored.
-    bool RefuseNonNumber();
+    // A row's text as the value its field stores; nothing for text that is
+    // no number the field may hold (a sign, "1e3", "0,6", beyond its maximum,
+    // a point in a digits-only box).
+    std::optional<std::int32_t> ReadRow(std::size_t row, const QString& text) const;
+    void SaveTexts(SkillBlock& block);  // every text through ReadRow into its field
+    // A box whose text cannot be stored: a message naming its field and the
+    // range it takes ("Railgun: 0 to 9999"), the box focused with its text
+    // selected, and true, so that nothing is stored.
+    bool RefuseUnreadable();
     // False for weights kept once for all levels (TabSkill clear): the list
     // is disabled and skill 1's block is edited whatever the skill variable.
     bool LevelIsChosen() const;
