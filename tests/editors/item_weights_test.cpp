@@ -99,43 +99,36 @@ TEST_P(ItemWeightsTest, CancelInsideKeepsTheLevelAndTheTypedText) {
 }
 
 // The sub-dialog's values are the ones it stored, the boxes of Item Weights
-// keep what they show, and both reach the bot with Item Weights' OK only.
-TEST_P(ItemWeightsTest, OkInsideOnTheSameLevelKeepsEveryTypedBox) {
+// keep what they show, and both reach the bot with Item Weights' OK only:
+// its Cancel undoes the sub-dialog's OK too.
+TEST_P(ItemWeightsTest, OkInsideKeepsEveryTypedBoxAndWaitsForTheOutsideOk) {
     const SubDialogCase& c = GetParam();
-    settings.OkCancel = false;
-    const BotRecord before = bot;
-    RunWithSubDialog(
-        [&](QDialog& d) {
-            Type(dynamic_cast<CSliderDlg&>(d), c.field, "321");
-            PressOk(d);
-            EXPECT_EQ(FieldValue(bot.skills[1], *FindSkillIntField(c.field)),
-                      FieldValue(before.skills[1], *FindSkillIntField(c.field)));
-        },
-        [&](QDialog& d) {
-            EXPECT_EQ(Text(items, "fs_health"), "123");
-            Type(items, "flag_weight", "999");
-            PressOk(d);
-        });
-    EXPECT_EQ(FieldValue(bot.skills[1], *FindSkillIntField(c.field)), 321);
-    EXPECT_EQ(bot.skills[1].items.fs_health, 123);
-    EXPECT_EQ(bot.skills[1].items.flag_weight, 999);
-}
-
-TEST_P(ItemWeightsTest, CancelOutsideUndoesTheOkInside) {
-    const SubDialogCase& c = GetParam();
-    settings.OkCancel = false;
-    const BotRecord before = bot;
-    RunWithSubDialog(
-        [&](QDialog& d) {
-            Type(dynamic_cast<CSliderDlg&>(d), c.field, "321");
-            PressOk(d);
-        },
-        [&](QDialog& d) {
-            Type(items, "flag_weight", "9");
-            PressCancel(d);
-        });
-    EXPECT_EQ(std::memcmp(&bot, &before, sizeof bot), 0);
-    EXPECT_TRUE(prompter.messages.empty());
+    const SkillIntField& field = *FindSkillIntField(c.field);
+    for (const bool okOutside : {true, false}) {
+        SetUp();
+        settings.OkCancel = false;
+        runner.ranClasses.clear();
+        const BotRecord before = bot;
+        RunWithSubDialog(
+            [&](QDialog& d) {
+                Type(dynamic_cast<CSliderDlg&>(d), c.field, "321");
+                PressOk(d);
+                EXPECT_EQ(FieldValue(bot.skills[1], field), FieldValue(before.skills[1], field));
+            },
+            [&](QDialog& d) {
+                EXPECT_EQ(Text(items, "fs_health"), "123");
+                Type(items, "flag_weight", "999");
+                okOutside ? PressOk(d) : PressCancel(d);
+            });
+        if (okOutside) {
+            EXPECT_EQ(FieldValue(bot.skills[1], field), 321);
+            EXPECT_EQ(bot.skills[1].items.fs_health, 123);
+            EXPECT_EQ(bot.skills[1].items.flag_weight, 999);
+        } else {
+            EXPECT_EQ(std::memcmp(&bot, &before, sizeof bot), 0);
+        }
+        EXPECT_TRUE(prompter.messages.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SubDialogs, ItemWeightsTest, testing::ValuesIn(kSubDialogs),
