@@ -11,11 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
 // The entry of folder that shows as `shown`, when exactly one does.
 std::string EntryShownAs(const std::string& folder, const QString& shown) {
     std::error_code error;
@@ -34,9 +29,14 @@ std::string EntryShownAs(const std::string& folder, const QString& shown) {
 
 }  // namespace
 
+bool LocalPathExists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 std::string ExactLocalPath(const QString& path) {
     const std::string encoded = ToLocalPath(path);
-    if (encoded.empty() || Exists(encoded)) return encoded;
+    if (encoded.empty() || LocalPathExists(encoded)) return encoded;
 
     const QStringList parts = path.split(QChar('/'));
     std::string exact;
@@ -45,7 +45,7 @@ std::string ExactLocalPath(const QString& path) {
         const QString& part = parts[i];
         if (part.isEmpty()) continue;  // the root, or a doubled separator
         std::string bytes = ToLocalPath(part);
-        if (!Exists(exact + bytes)) {
+        if (!LocalPathExists(exact + bytes)) {
             const std::string entry = EntryShownAs(exact, part);
             if (!entry.empty()) bytes = entry;
         }

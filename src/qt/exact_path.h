@@ -15,4 +15,7 @@ namespace zelk {
 // a part that matches no entry (or several) stays as encoded.
 std::string ExactLocalPath(const QString& path);
 
+// Whether the path's bytes name something on disk (a broken link included).
+bool LocalPathExists(const std::string& path);
+
 }  // namespace zelk

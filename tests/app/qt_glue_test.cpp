@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -74,6 +76,32 @@ TEST(ExactPathTest, AChosenPathGivesTheBytesOfTheFileShown) {
     EXPECT_EQ(ExactLocalPath(FromLocalPath(folder) + "/new.zlk"), folder + "/new.zlk");
     test::WriteFileBytes(folder + "/Zo\xEB.c", "w");  // now two entries show alike: no guess
     EXPECT_EQ(ExactLocalPath(FromLocalPath(folder + "/Zo\xEB.c")), folder + "/Zo\xEF\xBF\xBD.c");
+}
+
+// Qt's own check would say the file shown does not exist; the open dialog
+// accepts it, and the prompter's path is its bytes.
+TEST(ExactPathTest, TheOpenDialogAcceptsAFileWithLatin1BytesInItsName) {
+    test::TempDir dir;
+    const std::string bot = dir.str() + "/Zo\xEB.bot";
+    test::WriteFileBytes(bot, "x");
+    FileDialogOptions options;
+    options.title = "Open";
+    options.filter = "Bot Files (*.bot)|*.bot||";
+    options.initialFolder = dir.str();
+    auto dialog = MakeFileDialog(options, false, nullptr);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->selectFile(FromLocalPath(bot));
+    // Were the file refused, Qt's "not found" box would wait for an answer.
+    QTimer refusalCloser;
+    refusalCloser.setSingleShot(true);
+    QObject::connect(&refusalCloser, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    refusalCloser.start(0);
+    static_cast<QDialog&>(*dialog).accept();  // the Open button
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(dialog->selectedFiles().size(), 1);
+    EXPECT_EQ(ExactLocalPath(dialog->selectedFiles().first()), bot);
 }
 
 TEST(FieldLimitsTest, RecordBoxTakesTheFieldWidthLessOne) {
