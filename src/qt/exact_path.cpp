@@ -1,5 +1,6 @@
 #include "qt/exact_path.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 #include <filesystem>
 #include <system_error>
@@ -19,7 +20,7 @@ std::string EntryShownAs(const std::string& folder, const QString& shown) {
     for (fs::directory_iterator it(folder.empty() ? "." : folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::string name = it->path().filename().native();
-        if (FromLocalPath(name) == shown) {
+        if (FromLocalPath(name) == shown || DisplayFileName(name) == shown) {
             found = name;
             ++matches;
         }
@@ -28,6 +29,12 @@ std::string EntryShownAs(const std::string& folder, const QString& shown) {
 }
 
 }  // namespace
+
+QString DisplayFileName(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return utf8.hasError() ? FromLatin1(bytes) : decoded;
+}
 
 bool LocalPathExists(const std::string& path) {
     std::error_code error;

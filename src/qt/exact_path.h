@@ -10,9 +10,14 @@
 
 namespace zelk {
 
+// A file name's bytes as the user reads them: UTF-8 when they are UTF-8,
+// else one Latin-1 character a byte ("Zo\xEB" is "Zoë").
+QString DisplayFileName(const std::string& bytes);
+
 // The path's bytes on disk: each part of it as the local encoding gives it
-// when that exists, else the one entry of its folder that shows as that part;
-// a part that matches no entry (or several) stays as encoded.
+// when that exists, else the one entry of its folder that shows as that part
+// (as Qt decodes it, or as DisplayFileName shows it); a part that matches no
+// entry (or several) stays as encoded.
 std::string ExactLocalPath(const QString& path);
 
 // Whether the path's bytes name something on disk (a broken link included).

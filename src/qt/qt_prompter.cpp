@@ -5,6 +5,7 @@
 
 #include "qt/exact_path.h"
 #include "qt/latin1.h"
+#include "qt/open_file_dlg.h"
 
 namespace zelk {
 
@@ -22,24 +23,6 @@ std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const std::string& 
     box->setTextFormat(Qt::PlainText);
     return box;
 }
-
-// Qt's own check of an opened file looks for the name as Qt encodes it, and
-// so finds no file whose name is not in the local encoding (Latin-1 bytes);
-// the file shown is there all the same, and is accepted.
-class ExactFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override {
-        const QStringList files = selectedFiles();
-        if (fileMode() == QFileDialog::ExistingFile && files.size() == 1 &&
-            !LocalPathExists(ToLocalPath(files.first())) && LocalPathExists(ExactLocalPath(files.first()))) {
-            QDialog::accept();
-            return;
-        }
-        QFileDialog::accept();
-    }
-};
 
 }  // namespace
 
@@ -81,7 +64,7 @@ QString QtFileFilter(const std::string& filter) {
 }
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogOptions& options, bool save, QWidget* owner) {
-    auto dialog = std::make_unique<ExactFileDialog>(owner, FromLatin1(options.title),
+    auto dialog = std::make_unique<QFileDialog>(owner, FromLatin1(options.title),
                                                 FromLocalPath(options.initialFolder),
                                                 QtFileFilter(options.filter));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -128,7 +111,9 @@ std::optional<std::string> QtPrompter::SaveFileName(const FileDialogOptions& opt
 }
 
 std::optional<std::string> QtPrompter::OpenFileName(const FileDialogOptions& options) {
-    return RunFileDialog(options, false);
+    COpenFileDlg dialog(options, Owner());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.ChosenPath();
 }
 
 std::string QtPrompter::BrowseForFolder(const std::string& title) {

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QTimer>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <cstring>
 
@@ -17,6 +16,8 @@
 #include "qt/exact_path.h"
 #include "qt/field_limits.h"
 #include "qt/latin1.h"
+#include "qt/open_file_dlg.h"
+#include "qt/control_id.h"
 #include "qt/qt_prompter.h"
 
 namespace zelk {
@@ -78,30 +79,56 @@ TEST(ExactPathTest, AChosenPathGivesTheBytesOfTheFileShown) {
     EXPECT_EQ(ExactLocalPath(FromLocalPath(folder + "/Zo\xEB.c")), folder + "/Zo\xEF\xBF\xBD.c");
 }
 
-// Qt's own check would say the file shown does not exist; the open dialog
-// accepts it, and the prompter's path is its bytes.
-TEST(ExactPathTest, TheOpenDialogAcceptsAFileWithLatin1BytesInItsName) {
+// Qt's own file dialog leaves out names that are no UTF-8; the open dialog
+// lists them as Latin-1, and the file chosen is the one on disk.
+TEST(OpenFileDlgTest, ListsAndOpensTheFilesOfABotNamedWithLatin1Bytes) {
     test::TempDir dir;
-    const std::string bot = dir.str() + "/Zo\xEB.bot";
+    const std::string folder = dir.str() + "/zo\xEB";
+    std::filesystem::create_directories(folder + "/scripts");
+    const std::string bot = folder + "/scripts/zo\xEB.bot";
     test::WriteFileBytes(bot, "x");
+    test::WriteFileBytes(folder + "/scripts/notes.txt", "y");
+    test::WriteFileBytes(folder + "/scripts/caf\xc3\xa9.BOT", "z");
+
     FileDialogOptions options;
-    options.title = "Open";
-    options.filter = "Bot Files (*.bot)|*.bot||";
+    options.title = "Load Vorn Bot Source";
+    options.filter = "Vorn bot files (*.bot)|*.bot||";
     options.initialFolder = dir.str();
-    auto dialog = MakeFileDialog(options, false, nullptr);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->selectFile(FromLocalPath(bot));
-    // Were the file refused, Qt's "not found" box would wait for an answer.
-    QTimer refusalCloser;
-    refusalCloser.setSingleShot(true);
-    QObject::connect(&refusalCloser, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget()) box->close();
-    });
-    refusalCloser.start(0);
-    static_cast<QDialog&>(*dialog).accept();  // the Open button
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    ASSERT_EQ(dialog->selectedFiles().size(), 1);
-    EXPECT_EQ(ExactLocalPath(dialog->selectedFiles().first()), bot);
+    const auto shown = [](const QListWidget& list) {
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+        return items;
+    };
+    const auto activate = [](QListWidget& list, const QString& text) {
+        const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        emit list.itemActivated(found.first());
+    };
+
+    COpenFileDlg dialog(options);
+    EXPECT_EQ(dialog.windowTitle(), "Load Vorn Bot Source");
+    auto& list = *dialog.findChild<QListWidget*>(IdName(COpenFileDlg::kIdEntryList));
+    EXPECT_EQ(shown(list), (QStringList{"..", QString::fromUtf8("zo\xc3\xab/")}));
+    activate(list, QString::fromUtf8("zo\xc3\xab/"));
+    activate(list, "scripts/");
+    EXPECT_EQ(dialog.Folder(), folder + "/scripts");
+    EXPECT_EQ(shown(list), (QStringList{"..", QString::fromUtf8("caf\xc3\xa9.BOT"), QString::fromUtf8("zo\xc3\xab.bot")}));
+    activate(list, QString::fromUtf8("zo\xc3\xab.bot"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenPath(), bot);
+
+    // The same file by its name typed as it is shown, from the start folder.
+    COpenFileDlg typed(options);
+    typed.findChild<QLineEdit*>(IdName(COpenFileDlg::kIdFileNameBox))
+        ->setText(FromLatin1(dir.str()) + QString::fromUtf8("/zo\xc3\xab/scripts/zo\xc3\xab.bot"));
+    static_cast<QDialog&>(typed).accept();
+    EXPECT_EQ(typed.result(), QDialog::Accepted);
+    EXPECT_EQ(typed.ChosenPath(), bot);
+}
+
+TEST(ExactPathTest, NamesThatAreNoUtf8ShowAsLatin1) {
+    EXPECT_EQ(DisplayFileName("Zo\xEB.bot"), QString::fromUtf8("Zo\xc3\xab.bot"));
+    EXPECT_EQ(DisplayFileName("caf\xc3\xa9"), QString::fromUtf8("caf\xc3\xa9"));
 }
 
 TEST(FieldLimitsTest, RecordBoxTakesTheFieldWidthLessOne) {
