@@ -99,6 +99,7 @@ COpenFileDlg::COpenFileDlg(const FileDialogOptions& options, QWidget* parent)
     std::error_code error;
     const std::string start = IsFolder(options.initialFolder) ? options.initialFolder : fs::current_path(error).native();
     EnterFolder(start.empty() ? std::string("/") : start);
+    m_fileNameBox->setFocus();  // type a name and press Enter, as in other file dialogs
 }
 
 std::string COpenFileDlg::PathOf(const FolderEntry& entry) const {
