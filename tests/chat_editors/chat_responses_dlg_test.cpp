@@ -233,6 +233,20 @@ TEST_F(ChatResponsesDlgTest, ABoxTakesWhatIsWrittenAndTellsTheRoomLeftNearTheEnd
     }
 }
 
+TEST_F(ChatResponsesDlgTest, APlaceholderThatDoesNotFitIsNotInsertedInPart) {
+    Dlg::Responses responses;
+    responses[0] = QString(73, QChar('a'));  // room for 4: the placeholder writes 6
+    Run("Game Enter", responses, [&](QDialog& d) {
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), responses[0]);
+        EXPECT_EQ(Control<QLabel>(d, Dlg::kIdRoomLeft).text(), "Response 1: no room left for #BOT_NAME#");
+        Box(1)->setText(QString(69, QChar('a')));  // 79 characters with it, 75 written
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), QString(69, QChar('a')) + "#BOT_NAME#");
+        PressOk(d);
+    });
+}
+
 TEST_F(ChatResponsesDlgTest, CharactersBeyondLatin1AreLeftOutAndTheDialogSaysWhich) {
     Run("Random Misc", {}, [&](QDialog& d) {
         QLabel& leftOut = Control<QLabel>(d, Dlg::kIdLeftOut);

@@ -191,9 +191,23 @@ void CChatResponsesDlg::OnInsert() {
     box->setCursorPosition(caret);
     if (kept.start >= 0) box->setSelection(kept.start, kept.length);
 
+    // A placeholder goes in whole or not at all: cut to fit, it would be
+    // plain text.
+    const QString placeholder = m_placeholderList->currentData().toString();
+    QString after = box->text();
+    if (box->hasSelectedText()) {
+        after.replace(box->selectionStart(), box->selectedText().size(), placeholder);
+    } else {
+        after.insert(box->cursorPosition(), placeholder);
+    }
+    if (ChatLineRoomLeft(after) < 0 || after.size() > box->maxLength()) {
+        m_roomLeft->setText(QStringLiteral("Response %1: no room left for %2").arg(response + 1).arg(placeholder));
+        m_roomLeft->show();
+        return;
+    }
     // Replaces the selection (or inserts at the caret) and leaves the caret
     // behind the inserted text.
-    box->insert(m_placeholderList->currentData().toString());
+    box->insert(placeholder);
 }
 
 void CChatResponsesDlg::ShowRoomLeft(int response) {
