@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/paths.h"
+#include "support/gui_keyboard.h"
 #include "support/temp_dir.h"
 #include "qt/exact_path.h"
 #include "qt/field_limits.h"
@@ -107,6 +108,7 @@ TEST(OpenFileDlgTest, ListsAndOpensTheFilesOfABotNamedWithLatin1Bytes) {
 
     COpenFileDlg dialog(options);
     EXPECT_EQ(dialog.windowTitle(), "Load Vorn Bot Source");
+    test::ExpectEveryControlNamed(dialog);
     auto& list = *dialog.findChild<QListWidget*>(IdName(COpenFileDlg::kIdEntryList));
     EXPECT_EQ(shown(list), (QStringList{"..", QString::fromUtf8("zo\xc3\xab/")}));
     activate(list, QString::fromUtf8("zo\xc3\xab/"));
