@@ -170,14 +170,18 @@ void CMainDlg::SelectTabOfSkill(QTabBar& tabs, int skillNumber) {
 bool CMainDlg::OnExit() {
     if (!MayDropChanges()) return false;
     if (m_settings.OkCancel && !m_prompter.AskYesNo("Are you sure you wish to quit?", "Done?")) return false;
-    // The window closes whether or not the settings could be written; a
-    // failed write leaves the old file as it was, and the user is told.
-    if (WriteSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")) != SettingsFileResult::Ok) {
-        m_prompter.Message("Settings not saved, error writing file");
-    }
+    SaveSettings();
     PullFromControls();
     accept();
     return true;
+}
+
+// The window closes whether or not the settings could be written; a failed
+// write leaves the old file as it was, and the user is told.
+void CMainDlg::SaveSettings() {
+    if (WriteSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")) != SettingsFileResult::Ok) {
+        m_prompter.Message("Settings not saved, error writing file");
+    }
 }
 
 void CMainDlg::OnExitCommand() { OnExit(); }
@@ -190,11 +194,15 @@ void CMainDlg::closeEvent(QCloseEvent* event) {
     }
 }
 
+// Settings changed in this run are kept whichever way the window ends.
 void CMainDlg::reject() {
-    if (MayDropChanges()) OpeningDialog::reject();
+    if (!MayDropChanges()) return;
+    SaveSettings();
+    OpeningDialog::reject();
 }
 
-// Enter does nothing; Escape ends the window at once, writing nothing.
+// Enter does nothing; Escape ends the window at once (without the question
+// of Exit), keeping the settings.
 void CMainDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();

@@ -76,7 +76,8 @@ public:
     QString m_strName;
     QString m_strFunName;
 
-    // Escape: with changes, the question whether to save them first.
+    // Escape: with changes, the question whether to save them first; the
+    // settings are written as at Exit.
     void reject() override;
 
 protected:
@@ -101,6 +102,7 @@ private:
     void SelectTabOfSkill(QTabBar& tabs, int skillNumber);
     void ShowWeightTabsBySettings();
     bool OnExit();
+    void SaveSettings();  // zelk.ini in the start folder; a failure is told
     QString SettingsPath() const;
 
     // Unsaved changes (main_dlg_changes.cpp).

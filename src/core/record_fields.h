@@ -1,7 +1,8 @@
 // The field catalogue: every field of the bot record once, in record order,
-// with the name JSON and `zelk-cli set` use for it, the identifier the game's
-// files write it under, its kind (an integer with its scale, or a text with
-// its width) and how to reach it. The writers keep only their own order and
+// with the name JSON and `zelk-cli set` use for it, the label the user knows
+// it by, the identifier the game's files write it under, its kind (an
+// integer with its scale and largest value, or a text with its width) and
+// how to reach it. The writers keep only their own order and
 // padding, and the reader, JSON, the set keys and the editors take every
 // other fact about a field from here: changing an identifier, a scale or a
 // name is a change of one row.
@@ -49,11 +50,13 @@ enum class FieldGroup { Identity, Characteristic, ItemWeight, WeaponWeight, Chat
 struct RecordField {
     FieldId id;
     std::string_view name;        // JSON and set key, e.g. "attack_skill"
+    std::string_view label;       // what the dialogs and messages call it, e.g. "Attack Skill"
     std::string_view identifier;  // game name, e.g. "CHARACTERISTIC_ATTACK_SKILL"; empty when none
     std::string_view entryKey;    // key in the bot entry file (.bot), e.g. "aifile"; empty when none
     FieldKind kind;
     FieldGroup group;
     Scale scale;                           // integers
+    std::int32_t maximum;                  // integers: the largest stored value a box accepts (the least is 0)
     int width;                             // texts: bytes of one text, terminator included
     int count;                             // texts: how many of them (the chat lines: 280)
     std::int32_t defaults[kSkillLevels];   // integers: block 0 / 1 / 2

@@ -12,6 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
+
+#include "core/number_text.h"
 
 namespace zelk {
 namespace {
@@ -100,6 +103,45 @@ std::int32_t TextToScaled(const char* text, int scale) {
     if (value < kMin) return static_cast<std::int32_t>(kMin);
     if (value > kMax) return static_cast<std::int32_t>(kMax);
     return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> ReadScaledDecimal(std::string_view text, int scale, std::int32_t maximum,
+                                              DecimalForm form) {
+    int places = 0;  // decimals the scale keeps
+    for (int rest = scale; rest >= 10; rest /= 10) ++places;
+    // Above this no digit can bring the value back into 32 bits: refuse at once.
+    constexpr std::int64_t kBeyondAnyField = std::int64_t{std::numeric_limits<std::int32_t>::max()} * 1000;
+
+    std::int64_t value = 0;
+    bool digits = false;
+    bool point = false;
+    int decimals = 0;
+    for (const char c : TrimBlanks(text)) {
+        if (c == '.' && !point && form == DecimalForm::WithPoint) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return std::nullopt;
+        digits = true;
+        if (point) {
+            if (decimals == places) continue;  // cut off below the scale
+            ++decimals;
+        }
+        value = value * 10 + (c - '0');
+        if (value > kBeyondAnyField) return std::nullopt;
+    }
+    for (; decimals < places; ++decimals) value *= 10;
+    if (!digits || value > maximum) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::string ScaledToText(std::int32_t stored, int scale) {
+    if (scale <= 0) scale = 1;
+    std::string text = std::to_string(stored / scale);
+    std::string decimals = std::to_string(scale + stored % scale).substr(1);  // leading zeros kept
+    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+    if (!decimals.empty()) text += "." + decimals;
+    return text;
 }
 
 }  // namespace zelk

@@ -1,6 +1,7 @@
 // The three sub-dialogs of Item Weights: initial weapon weights, initial
 // powerup weights and the weights of weapons already collected. Each edits
-// eight weights per level; its OK writes the bot at once.
+// eight weights per level; made on the Item Weights dialog's working copy,
+// its OK reaches the bot with that dialog's OK.
 #pragma once
 
 #include "editors/slider_dlg.h"

@@ -45,9 +45,9 @@ constexpr SubDialogButton kCollectedWeaponsButton{
 CItemWeightsDlg::CItemWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
                                  QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent),
-      m_dlgInitialWeapons(bot, settings, runner, prompter, this),
-      m_dlgInitialPowerups(bot, settings, runner, prompter, this),
-      m_dlgCollectedWeapons(bot, settings, runner, prompter, this) {
+      m_dlgInitialWeapons(WorkingCopyRef(), settings, runner, prompter, this),
+      m_dlgInitialPowerups(WorkingCopyRef(), settings, runner, prompter, this),
+      m_dlgCollectedWeapons(WorkingCopyRef(), settings, runner, prompter, this) {
     struct Wiring {
         const SubDialogButton* button;
         CSliderDlg* dialog;

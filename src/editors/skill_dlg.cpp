@@ -30,7 +30,7 @@ constexpr SliderDialogLayout kLayout{"Skill Settings", kRows, kGroups, CSkillDlg
 CSkillDlg::CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
                      QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent),
-      m_dlgWeaponAim(bot, settings, runner, prompter, this) {
+      m_dlgWeaponAim(WorkingCopyRef(), settings, runner, prompter, this) {
     QPushButton* button = MakeButton(kIdWeaponSpecific, QStringLiteral("&Weapon Specific Aim/Skill"), this);
     AddToColumn(0, 1, button);
     AddBoundHint(FooterArea(), *this, kIdBoundHint,

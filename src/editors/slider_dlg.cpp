@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 #include <string>
 
-#include "core/number_text.h"
 #include "editors/slider_control.h"
 #include "editors/slider_helpers.h"
 #include "qt/latin1.h"
@@ -75,21 +75,27 @@ void CSliderDlg::Show() {
     ShowExtras();
 }
 
+std::optional<std::int32_t> CSliderDlg::ReadRow(std::size_t row, const QString& text) const {
+    const DecimalForm form = m_layout.rows[row].form == EditForm::Digits ? DecimalForm::DigitsOnly
+                                                                         : DecimalForm::WithPoint;
+    return ReadScaledDecimal(ToLatin1(text), ScaleOfRow(row), m_fields[row]->maximum, form);
+}
+
 void CSliderDlg::SaveTexts(SkillBlock& block) {
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        const std::string text(TrimBlanks(ToLatin1(m_texts[i])));
-        m_fields[i]->ref(block) = TextToScaled(text.c_str(), ScaleOfRow(i));
+        // Every text was read before (RefuseUnreadable); one that is not
+        // readable leaves its field as it is.
+        if (const std::optional<std::int32_t> value = ReadRow(i, m_texts[i])) m_fields[i]->ref(block) = *value;
     }
 }
 
-bool CSliderDlg::RefuseNonNumber() {
+bool CSliderDlg::RefuseUnreadable() {
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         QLineEdit& edit = *m_edits[i];
-        if (IsPlainNumber(TrimBlanks(ToLatin1(edit.text())))) continue;
-        QString label = QString::fromLatin1(m_layout.rows[i].label);
-        if (label.endsWith(QChar(':'))) label.chop(1);
-        m_prompter.Message(ToLatin1(label + QStringLiteral(": \"") + edit.text() +
-                                    QStringLiteral("\" is not a number")));
+        if (ReadRow(i, edit.text())) continue;
+        const SkillIntField& field = *m_fields[i];
+        m_prompter.Message(std::string(field.label) + ": 0 to " +
+                           ScaledToText(field.maximum, static_cast<int>(field.scale)));
         edit.setFocus(Qt::OtherFocusReason);
         edit.selectAll();
         return true;
@@ -104,13 +110,16 @@ void CSliderDlg::OnSliderReleased(std::size_t row) {
     Show();
 }
 
-void CSliderDlg::OnLevelSwitch() {
-    if (RefuseNonNumber()) {
+void CSliderDlg::OnLevelSwitch() { ShowLevel(m_levelList->currentIndex()); }
+
+void CSliderDlg::ShowLevel(int index) {
+    if (index < 0) return;  // an emptied list names no level
+    if (RefuseUnreadable()) {
         m_levelList->setCurrentIndex(m_nLevel);  // the level shown stays
         return;
     }
     TakeIn();
-    if (m_nLevel < 0) return;  // an emptied list names no level
+    m_nLevel = index;
     SaveTexts(BlockOfSkillVariable());
     SaveExtras();
     SkillVariable() = SkillNumberOfBlock(m_nLevel);
@@ -120,7 +129,7 @@ void CSliderDlg::OnLevelSwitch() {
 }
 
 void CSliderDlg::OnApplyToAll() {
-    if (RefuseNonNumber()) return;
+    if (RefuseUnreadable()) return;
     if (!m_prompter.AskYesNo("Apply these settings to all skill levels?", "Apply to all?")) {
         m_prompter.Message("Settings NOT applied to all");
         return;
@@ -132,7 +141,7 @@ void CSliderDlg::OnApplyToAll() {
 }
 
 void CSliderDlg::accept() {
-    if (RefuseNonNumber()) return;  // the dialog stays open
+    if (RefuseUnreadable()) return;  // the dialog stays open
     TakeIn();
     SaveExtras();
     SaveTexts(BlockOfSkillVariable());
@@ -140,19 +149,28 @@ void CSliderDlg::accept() {
     OpeningDialog::accept();
 }
 
+void CSliderDlg::OnSliderMoved(std::size_t row) {
+    if (m_rowTyping == row) return;  // the slider follows the box, not the other way
+    QString text;
+    SliderToText(*m_sliders[row], text, ScaleOfRow(row), m_layout.rows[row].form, false, m_settings.FineTune);
+    m_edits[row]->setText(text);
+}
+
+void CSliderDlg::OnTextTyped(std::size_t row) {
+    const std::optional<std::int32_t> value = ReadRow(row, m_edits[row]->text());
+    if (!value) return;  // the slider stays until the box holds a value it may store
+    m_rowTyping = row;
+    m_sliders[row]->setValue(static_cast<int>(*value));  // clamped into the slider's range
+    m_rowTyping = kNoRow;
+}
+
 void CSliderDlg::RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText) {
-    bool confirmed = m_runner.Run(sub) == QDialog::Accepted;
+    // The sub-dialog edits this dialog's working copy (the sub-dialogs are
+    // made on it): its OK reaches the bot with this dialog's OK, and this
+    // dialog's Cancel drops it. The boxes here keep what they show.
+    const bool confirmed = m_runner.Run(sub) == QDialog::Accepted;
     if (LevelIsChosen()) SkillVariable() = SkillNumberOfBlock(m_nLevel);
-    if (confirmed) {
-        for (int level = 0; level < kSkillLevels; ++level) {
-            SkillBlock& mine = m_workingCopy.skills[level];
-            const SkillBlock& theirs = sub.WorkingCopy().skills[level];
-            for (const SkillIntField* field : sub.m_fields) field->ref(mine) = FieldValue(theirs, *field);
-        }
-        m_nLevel = sub.LevelIndex();
-        Show();  // drops what was typed here since the texts were last taken in
-        OnLevelSwitch();
-    }
+    if (confirmed && sub.LevelIndex() != m_nLevel) ShowLevel(sub.LevelIndex());
     if (m_settings.OkCancel) m_prompter.Message(confirmed ? changedText : notChangedText);
 }
 

@@ -17,13 +17,19 @@
 //   Cancel          nothing reaches the bot; the skill variable keeps the
 //                   level last shown.
 // Level switch, Apply to All and OK store nothing while a box holds text
-// that is not a number: they name its row and hand the box back instead.
-// Typing into a box does not move its slider, and keyboard moves of a slider
-// do not change its box.
+// that its field cannot store (not a number, below zero, beyond the field's
+// maximum): they name the field and its range and hand the box back instead.
+// A slider and its box always agree: whatever moves the slider (mouse,
+// keyboard, wheel, a screen reader) writes its position into the box, and
+// typing a value into the box moves the slider (to the nearer end of its
+// range for a value beyond it).
+// Cancel (and Escape) drop everything done since the dialog opened, the OKs
+// of its sub-dialogs included.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -76,10 +82,12 @@ protected:
     void AddToColumn(int group, int column, QWidget* widget);
 
     // A sub-dialog's button: runs it; however it ends the skill variable is
-    // set back to this dialog's level; after OK its rows' fields are taken
-    // from its working copy for all three levels, the texts typed here since
-    // they were last taken in are dropped, and this dialog switches to the
-    // level it showed last. With OkCancel a message tells how it ended.
+    // set back to this dialog's level; after OK, when it ended on another
+    // level, this dialog switches to that level as a level switch does (the
+    // texts shown here are saved into the level shown until now). The boxes
+    // keep what they show. With OkCancel a message tells how it ended. A
+    // sub-dialog is made on this dialog's working copy (WorkingCopyRef()),
+    // so its OK reaches the bot only with this dialog's OK.
     void RunSubDialog(CSliderDlg& sub, const char* changedText, const char* notChangedText);
 
     BotRecord& WorkingCopyRef() { return m_workingCopy; }
@@ -91,15 +99,23 @@ private:
     void BuildControls();
     void OnSliderReleased(std::size_t row);
     void OnLevelSwitch();
+    void ShowLevel(int index);  // the level switch to the list's index `index`
+    void OnSliderMoved(std::size_t row);  // by mouse, keyboard, wheel or a screen reader
+    void OnTextTyped(std::size_t row);
     void OnApplyToAll();
 
     void TakeIn();
     void Show();
     void LoadLevel();                 // sliders and texts from the level of the skill variable
-    void SaveTexts(SkillBlock& block);  // every text, trimmed, through TextToScaled into its field
-    // A box whose text is not a number: a message naming its row, the box
-    // focused with its text selected, and true, so that nothing is stored.
-    bool RefuseNonNumber();
+    // A row's text as the value its field stores; nothing for text that is
+    // no number the field may hold (a sign, "1e3", "0,6", beyond its maximum,
+    // a point in a digits-only box).
+    std::optional<std::int32_t> ReadRow(std::size_t row, const QString& text) const;
+    void SaveTexts(SkillBlock& block);  // every text through ReadRow into its field
+    // A box whose text cannot be stored: a message naming its field and the
+    // range it takes ("Railgun: 0 to 9999"), the box focused with its text
+    // selected, and true, so that nothing is stored.
+    bool RefuseUnreadable();
     // False for weights kept once for all levels (TabSkill clear): the list
     // is disabled and skill 1's block is edited whatever the skill variable.
     bool LevelIsChosen() const;
@@ -117,6 +133,8 @@ private:
     std::vector<const SkillIntField*> m_fields;  // one per row
     std::vector<QString> m_texts;                // one per row, as last taken in
     int m_nLevel = -1;                           // no selection until the first opening
+    static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+    std::size_t m_rowTyping = kNoRow;  // the row whose slider is following its box
 
     QComboBox* m_levelList = nullptr;
     QPushButton* m_applyToAll = nullptr;

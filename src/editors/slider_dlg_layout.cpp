@@ -96,6 +96,8 @@ void CSliderDlg::BuildControls() {
             grid->addWidget(edit, line, column + 2);
 
             connect(slider, &SliderControl::released, this, [this, rowIndex] { OnSliderReleased(rowIndex); });
+            connect(slider, &QSlider::valueChanged, this, [this, rowIndex] { OnSliderMoved(rowIndex); });
+            connect(edit, &QLineEdit::textEdited, this, [this, rowIndex] { OnTextTyped(rowIndex); });
             m_sliders.push_back(slider);
             m_edits.push_back(edit);
         }

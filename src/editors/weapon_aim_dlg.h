@@ -1,6 +1,7 @@
 // Weapon Specific Aim Accuracy/Skill: the bot's aim accuracy with eight
 // weapons and its aim skill with four, one skill level at a time. Opened
-// only from Skill Settings; its OK writes the bot at once.
+// only from Skill Settings, on its working copy: its OK reaches the bot with
+// the OK of Skill Settings.
 #pragma once
 
 #include "editors/slider_dlg.h"

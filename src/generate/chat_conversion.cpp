@@ -13,15 +13,20 @@ namespace {
 // The longest text between the quotes of a converted line.
 constexpr std::size_t kMaxQuotedText = kChatLineSize - 3;
 
-// EscapeText with the slot's limit, in one pass: a backslash before every
-// backslash and double quote, and what passes 79 characters dropped.
-std::string Escaped(const char* line) {
+// A backslash before every backslash and double quote.
+std::string EscapedWhole(std::string_view line) {
     std::string text;
-    text.reserve(2 * kChatLineSize);
-    for (const char* at = line; *at != '\0'; ++at) {
-        if (*at == '\\' || *at == '"') text += '\\';
-        text += *at;
+    text.reserve(2 * line.size());
+    for (const char c : line) {
+        if (c == '\\' || c == '"') text += '\\';
+        text += c;
     }
+    return text;
+}
+
+// EscapeText with the slot's limit: what passes 79 characters is dropped.
+std::string Escaped(const char* line) {
+    std::string text = EscapedWhole(line);
     if (text.size() > kChatLineSize - 1) text.resize(kChatLineSize - 1);
     return text;
 }
@@ -60,6 +65,14 @@ std::size_t QuotedLength(const std::string& text) {
 }
 
 }  // namespace
+
+int ChatLineRoom(std::string_view line) {
+    std::string text = EscapedWhole(line);
+    const auto escapedRoom = static_cast<long>(kChatLineSize - 1) - static_cast<long>(text.size());
+    ReplacePlaceholders(text);
+    const auto quotedRoom = static_cast<long>(kMaxQuotedText) - static_cast<long>(text.size());
+    return static_cast<int>(std::min(escapedRoom, quotedRoom));
+}
 
 void ConvertChatLine(char (&line)[kChatLineSize]) {
     line[kChatLineSize - 1] = '\0';

@@ -3,6 +3,8 @@
 // "Hi #RANDOM_PLAYER#, I am #BOT_NAME#" gives "\"Hi \", 1, \", I am \", 0, \"\"".
 #pragma once
 
+#include <string_view>
+
 #include "core/bot_record.h"
 
 namespace zelk {
@@ -11,6 +13,12 @@ namespace zelk {
 // result has at most 79 characters and never ends a quoted piece with a
 // lone backslash.
 void ConvertChatLine(char (&line)[kChatLineSize]);
+
+// How many more characters a chat line as typed can take before the
+// conversion above would cut it: the room left once it is escaped (79
+// characters) and once its placeholders are references between the quotes
+// (77). Negative: how many characters would be cut.
+int ChatLineRoom(std::string_view line);
 
 // Converts all 280 lines of the block in place, in chat-type order.
 void ConvertChatLines(ChatBlock& chat);

@@ -7,14 +7,29 @@
 
 namespace zelk {
 
-// Record texts are Latin-1: a box for one takes no character beyond it, so
-// what it shows is what is stored.
+// Record texts are Latin-1: a box for one keeps only the Latin-1 characters
+// of what is typed or pasted, so what it shows is what is stored, and it
+// tells which characters it left out (`dropped`).
 class Latin1Validator : public QValidator {
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
+
+    // Removes the characters beyond Latin-1 from input, moving pos with the
+    // text before it; returns what was removed.
+    static QString DropNonLatin1(QString& input, int& pos);
+
+signals:
+    void dropped(const QString& characters);
 };
-void TakeLatin1Only(QLineEdit& edit);
+
+// The note that tells what a box left out: "Left out: ..." and why.
+QString DroppedCharactersNote(const QString& characters);
+
+// Latin-1 only; what is left out is shown as the box's tooltip.
+Latin1Validator* TakeLatin1Only(QLineEdit& edit);
 
 // A record text field of `size` bytes: at most size - 1 characters, Latin-1 only.
 void LimitToField(QLineEdit& edit, std::size_t size);

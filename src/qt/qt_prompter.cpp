@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "qt/exact_path.h"
 #include "qt/latin1.h"
+#include "qt/open_file_dlg.h"
 
 namespace zelk {
 
@@ -101,7 +103,7 @@ std::optional<std::string> QtPrompter::RunFileDialog(const FileDialogOptions& op
     if (dialog->exec() != QDialog::Accepted) return std::nullopt;
     QStringList files = dialog->selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
-    return ToLocalPath(files.first());
+    return ExactLocalPath(files.first());
 }
 
 std::optional<std::string> QtPrompter::SaveFileName(const FileDialogOptions& options) {
@@ -109,12 +111,14 @@ std::optional<std::string> QtPrompter::SaveFileName(const FileDialogOptions& opt
 }
 
 std::optional<std::string> QtPrompter::OpenFileName(const FileDialogOptions& options) {
-    return RunFileDialog(options, false);
+    COpenFileDlg dialog(options, Owner());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.ChosenPath();
 }
 
 std::string QtPrompter::BrowseForFolder(const std::string& title) {
     QString folder = QFileDialog::getExistingDirectory(Owner(), FromLatin1(title));
-    return folder.isEmpty() ? std::string() : ToLocalPath(folder);
+    return folder.isEmpty() ? std::string() : ExactLocalPath(folder);
 }
 
 }  // namespace zelk

@@ -259,7 +259,8 @@ TEST_F(ExitTest, SettingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) {
     }
 }
 
-TEST_F(ExitTest, EscapeEndsAtOnceWithoutWritingTheSettings) {
+// Settings changed in a run are kept at any exit, Escape included.
+TEST_F(ExitTest, EscapeEndsAtOnceAndKeepsTheSettings) {
     Start();
     settings.OkCancel = true;
     settings.FineTune = true;
@@ -268,7 +269,8 @@ TEST_F(ExitTest, EscapeEndsAtOnceWithoutWritingTheSettings) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
     EXPECT_TRUE(prompter.questions.empty());
-    EXPECT_FALSE(SettingsWritten());
+    ASSERT_TRUE(SettingsWritten());
+    EXPECT_NE(ReadFileBytes(SettingsFile()).find("FineTune = true\r\n"), std::string::npos);
 }
 
 TEST_F(ExitTest, EnterDoesNothing) {

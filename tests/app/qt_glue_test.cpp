@@ -7,12 +7,18 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <cstring>
 
 #include "platform/paths.h"
+#include "support/gui_keyboard.h"
+#include "support/temp_dir.h"
+#include "qt/exact_path.h"
 #include "qt/field_limits.h"
 #include "qt/latin1.h"
+#include "qt/open_file_dlg.h"
+#include "qt/control_id.h"
 #include "qt/qt_prompter.h"
 
 namespace zelk {
@@ -51,6 +57,82 @@ TEST(Latin1Test, PathsAreShortenedByWholeCharacters) {
     EXPECT_EQ(PathForMessage(field), "/tmp/\xe9");
 }
 
+// The game's files of a bot named "Zo\xEB" have that Latin-1 byte in their
+// names: the path the file dialog gives back (decoded, with a replacement
+// character) opens exactly those files, folders with such bytes included.
+TEST(ExactPathTest, AChosenPathGivesTheBytesOfTheFileShown) {
+    test::TempDir dir;
+    const std::string folder = dir.str() + "/Zo\xEB";
+    const std::string bot = folder + "/Zo\xEB.bot";
+    const std::string utf8 = dir.str() + "/caf\xc3\xa9.bot";
+    std::filesystem::create_directory(folder);
+    test::WriteFileBytes(bot, "x");
+    test::WriteFileBytes(utf8, "y");
+    test::WriteFileBytes(folder + "/Zo\xE9.c", "z");  // shows as the same as Zo\xEB.c would
+
+    EXPECT_NE(ToLocalPath(FromLocalPath(bot)), bot) << "Qt's round trip alone loses the byte";
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(bot)), bot);
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(folder)), folder);
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(utf8)), utf8);
+    // A name that is not there (a file to be made) stays as encoded.
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(folder) + "/new.zlk"), folder + "/new.zlk");
+    test::WriteFileBytes(folder + "/Zo\xEB.c", "w");  // now two entries show alike: no guess
+    EXPECT_EQ(ExactLocalPath(FromLocalPath(folder + "/Zo\xEB.c")), folder + "/Zo\xEF\xBF\xBD.c");
+}
+
+// Qt's own file dialog leaves out names that are no UTF-8; the open dialog
+// lists them as Latin-1, and the file chosen is the one on disk.
+TEST(OpenFileDlgTest, ListsAndOpensTheFilesOfABotNamedWithLatin1Bytes) {
+    test::TempDir dir;
+    const std::string folder = dir.str() + "/zo\xEB";
+    std::filesystem::create_directories(folder + "/scripts");
+    const std::string bot = folder + "/scripts/zo\xEB.bot";
+    test::WriteFileBytes(bot, "x");
+    test::WriteFileBytes(folder + "/scripts/notes.txt", "y");
+    test::WriteFileBytes(folder + "/scripts/caf\xc3\xa9.BOT", "z");
+
+    FileDialogOptions options;
+    options.title = "Load Vorn Bot Source";
+    options.filter = "Vorn bot files (*.bot)|*.bot||";
+    options.initialFolder = dir.str();
+    const auto shown = [](const QListWidget& list) {
+        QStringList items;
+        for (int i = 0; i < list.count(); ++i) items << list.item(i)->text();
+        return items;
+    };
+    const auto activate = [](QListWidget& list, const QString& text) {
+        const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        emit list.itemActivated(found.first());
+    };
+
+    COpenFileDlg dialog(options);
+    EXPECT_EQ(dialog.windowTitle(), "Load Vorn Bot Source");
+    test::ExpectEveryControlNamed(dialog);
+    auto& list = *dialog.findChild<QListWidget*>(IdName(COpenFileDlg::kIdEntryList));
+    EXPECT_EQ(shown(list), (QStringList{"..", QString::fromUtf8("zo\xc3\xab/")}));
+    activate(list, QString::fromUtf8("zo\xc3\xab/"));
+    activate(list, "scripts/");
+    EXPECT_EQ(dialog.Folder(), folder + "/scripts");
+    EXPECT_EQ(shown(list), (QStringList{"..", QString::fromUtf8("caf\xc3\xa9.BOT"), QString::fromUtf8("zo\xc3\xab.bot")}));
+    activate(list, QString::fromUtf8("zo\xc3\xab.bot"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenPath(), bot);
+
+    // The same file by its name typed as it is shown, from the start folder.
+    COpenFileDlg typed(options);
+    typed.findChild<QLineEdit*>(IdName(COpenFileDlg::kIdFileNameBox))
+        ->setText(FromLatin1(dir.str()) + QString::fromUtf8("/zo\xc3\xab/scripts/zo\xc3\xab.bot"));
+    static_cast<QDialog&>(typed).accept();
+    EXPECT_EQ(typed.result(), QDialog::Accepted);
+    EXPECT_EQ(typed.ChosenPath(), bot);
+}
+
+TEST(ExactPathTest, NamesThatAreNoUtf8ShowAsLatin1) {
+    EXPECT_EQ(DisplayFileName("Zo\xEB.bot"), QString::fromUtf8("Zo\xc3\xab.bot"));
+    EXPECT_EQ(DisplayFileName("caf\xc3\xa9"), QString::fromUtf8("caf\xc3\xa9"));
+}
+
 TEST(FieldLimitsTest, RecordBoxTakesTheFieldWidthLessOne) {
     QLineEdit edit;
     char name[20];
@@ -60,7 +142,8 @@ TEST(FieldLimitsTest, RecordBoxTakesTheFieldWidthLessOne) {
 }
 
 // What the box shows is what the record stores: no character beyond Latin-1
-// gets in, by typing or by pasting.
+// gets in, by typing or by pasting; a paste keeps its Latin-1 part, and the
+// box says what it left out.
 TEST(FieldLimitsTest, RecordBoxTakesLatin1Only) {
     QLineEdit edit;
     char name[20];
@@ -71,14 +154,18 @@ TEST(FieldLimitsTest, RecordBoxTakesLatin1Only) {
         QCoreApplication::sendEvent(&edit, &press);
     }
     EXPECT_EQ(edit.text(), "mega");
-    edit.insert(QString::fromUtf8("\xe2\x82\xac" "5"));  // refused whole
+    EXPECT_EQ(edit.toolTip(), DroppedCharactersNote(QString::fromUtf8("\xce\xa9")));
+    edit.insert(QString::fromUtf8("\xe2\x82\xac" "5"));  // the euro sign is left out
     edit.insert(QString::fromUtf8(" caf\xc3\xa9"));
-    EXPECT_EQ(edit.text(), QString::fromUtf8("mega caf\xc3\xa9"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("mega5 caf\xc3\xa9"));
+    EXPECT_EQ(edit.toolTip(), DroppedCharactersNote(QString::fromUtf8("\xe2\x82\xac")));
 
     QLineEdit response;
     TakeLatin1Only(response);
-    response.insert(QString::fromUtf8("\xce\xa9"));
-    EXPECT_EQ(response.text(), "");
+    response.insert(QString::fromUtf8("a\xf0\x9f\x98\x80" "b"));  // an emoji between two letters
+    EXPECT_EQ(response.text(), "ab");
+    EXPECT_EQ(response.cursorPosition(), 2);
+    EXPECT_TRUE(response.toolTip().contains(QString::fromUtf8("\xf0\x9f\x98\x80")));
 }
 
 TEST(FieldLimitsTest, BaseFolderKeepsRoomForItsSeparator) {

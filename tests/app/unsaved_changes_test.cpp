@@ -177,14 +177,14 @@ TEST_P(DroppingCommandTest, ACancelledOrFailedSaveKeepsTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Commands, DroppingCommandTest, testing::ValuesIn(DroppingCommands()),
                          [](const testing::TestParamInfo<DroppingCommand>& info) { return info.param.name; });
 
-TEST_F(UnsavedChangesTest, EscapeAfterTheQuestionStillWritesNoSettings) {
+TEST_F(UnsavedChangesTest, EscapeAfterTheQuestionKeepsTheSettings) {
     StartWithTom();
     TypeName("Tomas");
     prompter.saveChangesAnswers = {SaveChangesAnswer::Discard};
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->result(), QDialog::Rejected);
-    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
 }  // namespace

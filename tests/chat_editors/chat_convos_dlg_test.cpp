@@ -15,6 +15,7 @@
 
 #include "chat_editors/chat_widgets.h"
 #include "core/bot_defaults.h"
+#include "generate/chat_conversion.h"
 #include "qt/dialog_parts.h"
 #include "support/gui_scripted_runner.h"
 #include "support/scripted_prompter.h"
@@ -174,12 +175,17 @@ TEST_F(ChatConvosDlgTest, WithoutTabSkillSkillOneIsEditedWhateverTheWeightSkill)
     EXPECT_EQ(settings.CurrentWeightSkill, 5);
 }
 
-TEST_F(ChatConvosDlgTest, ResponseOfHundredCharactersIsStoredAsItsFirst79) {
+// The box takes what Create source writes of a line, 77 plain characters:
+// nothing is cut later in silence.
+TEST_F(ChatConvosDlgTest, ResponseOfHundredCharactersIsStoredAsThe77ThatAreWritten) {
     const QString typed = QString(60, QChar('a')) + QString(40, QChar('b'));
     Run([&](QDialog& d) { PressSituation(0); PressOk(d); }, {TypeAndOk(typed)});
     const char* line = bot->skills[0].chat.chat_lines[0][0];
-    EXPECT_EQ(std::string(line), typed.left(79).toStdString());
-    EXPECT_EQ(std::strlen(line), 79u);
+    EXPECT_EQ(std::string(line), typed.left(77).toStdString());
+    char written[kChatLineSize];
+    std::memcpy(written, line, kChatLineSize);
+    ConvertChatLine(written);
+    EXPECT_EQ(std::string(written), "\"" + typed.left(77).toStdString() + "\"");
     EXPECT_STREQ(bot->skills[0].chat.chat_lines[0][1], "") << "the next line is untouched";
 }
 
@@ -350,6 +356,20 @@ TEST_F(ApplyToAllTest, AnsweredNoRunsNoEditor) {
     });
     EXPECT_EQ(runner.ranClasses, std::vector<std::string>{"zelk::CChatConvosDlg"});
     EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{"Settings NOT applied to all"});
+    EXPECT_TRUE(SameRecord(*bot, *original));
+}
+
+// Escape is Cancel: confirmed response edits are dropped with the rest.
+TEST_F(ChatConvosDlgTest, EscapeDropsConfirmedResponsesAsCancelDoes) {
+    settings.TabSkill = true;
+    settings.CurrentWeightSkill = 4;
+    const int result = Run(
+        [this](QDialog& d) {
+            PressSituation(kDeathLava);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        },
+        {TypeAndOk("cooler now")});
+    EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_TRUE(SameRecord(*bot, *original));
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -181,12 +184,11 @@ TEST_F(ChatResponsesDlgTest, InsertReplacesTheWordSelectedBeforeTheFocusLeftTheB
     });
 }
 
-TEST_F(ChatResponsesDlgTest, OkReturnsTheTextsWithoutLimitAndCancelKeepsTheGivenOnes) {
+TEST_F(ChatResponsesDlgTest, OkReturnsTheTextsAndCancelKeepsTheGivenOnes) {
     Dlg::Responses given;
     given[9] = "ten";
-    const QString longText(100, QChar('x'));
     EXPECT_EQ(Run("Kill Rail", given, [&](QDialog& d) {
-                  Box(10)->setText(longText);
+                  Box(10)->setText("changed");
                   PressCancel(d);
               }),
               QDialog::Rejected);
@@ -194,11 +196,99 @@ TEST_F(ChatResponsesDlgTest, OkReturnsTheTextsWithoutLimitAndCancelKeepsTheGiven
 
     EXPECT_EQ(Run("Kill Rail", given, [&](QDialog& d) {
                   EXPECT_EQ(Box(10)->text(), "ten");
-                  Box(10)->setText(longText);
+                  Box(10)->setText("changed");
                   PressOk(d);
               }),
               QDialog::Accepted);
-    EXPECT_EQ(dialog.GetResponses()[9], longText);
+    EXPECT_EQ(dialog.GetResponses()[9], "changed");
+}
+
+// The box takes exactly what Create source writes: 77 characters between
+// the quotes, a backslash counting twice and a placeholder as the reference
+// it becomes; a paste keeps what fits.
+TEST_F(ChatResponsesDlgTest, ABoxTakesWhatIsWrittenAndTellsTheRoomLeftNearTheEnd) {
+    struct LimitCase {
+        QString pasted;
+        qsizetype kept;  // characters the box keeps
+    };
+    const LimitCase cases[] = {
+        {QString(100, QChar('a')), 77},
+        {QString(70, QChar('\\')), 38},                        // 38 pairs fill 76 of the 77
+        // The placeholder writes 6 characters: here the line's 79 bytes are the bound.
+        {"#BOT_NAME# " + QString(80, QChar('a')), 79},
+    };
+    for (const LimitCase& c : cases) {
+        Run("Game Enter", {}, [&](QDialog& d) {
+            QLabel& room = Control<QLabel>(d, Dlg::kIdRoomLeft);
+            Box(1)->insert(c.pasted);
+            EXPECT_EQ(Box(1)->text(), c.pasted.left(c.kept));
+            EXPECT_TRUE(room.isVisibleTo(&d));
+            Box(1)->setText("short");
+            EXPECT_FALSE(room.isVisibleTo(&d));
+            Box(1)->setText(QString(70, QChar('a')));
+            EXPECT_TRUE(room.isVisibleTo(&d));
+            EXPECT_EQ(room.text(), "Response 1: room for 7 more characters");
+            PressOk(d);
+        });
+    }
+}
+
+TEST_F(ChatResponsesDlgTest, APlaceholderThatDoesNotFitIsNotInsertedInPart) {
+    Dlg::Responses responses;
+    responses[0] = QString(73, QChar('a'));  // room for 4: the placeholder writes 6
+    Run("Game Enter", responses, [&](QDialog& d) {
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), responses[0]);
+        EXPECT_EQ(Control<QLabel>(d, Dlg::kIdRoomLeft).text(), "Response 1: no room left for #BOT_NAME#");
+        Box(1)->setText(QString(69, QChar('a')));  // 79 characters with it, 75 written
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), QString(69, QChar('a')) + "#BOT_NAME#");
+        PressOk(d);
+    });
+}
+
+TEST_F(ChatResponsesDlgTest, CharactersBeyondLatin1AreLeftOutAndTheDialogSaysWhich) {
+    Run("Random Misc", {}, [&](QDialog& d) {
+        QLabel& leftOut = Control<QLabel>(d, Dlg::kIdLeftOut);
+        EXPECT_FALSE(leftOut.isVisibleTo(&d));
+        Box(3)->insert(QString::fromUtf8("gg \xce\xa9 caf\xc3\xa9 \xf0\x9f\x98\x80!"));  // Omega, emoji
+        EXPECT_EQ(Box(3)->text(), QString::fromUtf8("gg  caf\xc3\xa9 !"));
+        EXPECT_TRUE(leftOut.isVisibleTo(&d));
+        EXPECT_TRUE(leftOut.text().startsWith("Response 3: Left out: ")) << leftOut.text().toStdString();
+        EXPECT_TRUE(leftOut.text().contains(QString::fromUtf8("\xce\xa9\xf0\x9f\x98\x80")));
+        PressOk(d);
+    });
+    EXPECT_EQ(dialog.GetResponses()[2], QString::fromUtf8("gg  caf\xc3\xa9 !"));
+}
+
+TEST_F(ChatResponsesDlgTest, TheTitleNamesTheSituation) {
+    Run("Death Lava", {}, [&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Chat Responses - Death Lava");
+        PressCancel(d);
+    });
+}
+
+// The user types in Response 1 and tabs on to the list: the boxes Tab
+// passes on the way do not take Insert; a click in a box does.
+TEST_F(ChatResponsesDlgTest, InsertGoesToTheBoxWorkedInNotToTheBoxesTabPassed) {
+    Dlg::Responses responses;
+    responses[0] = "hi ";
+    Run("Game Enter", responses, [&](QDialog& d) {
+        for (int response = 2; response <= 10; ++response) {
+            QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(Box(response), &tabbedIn);
+        }
+        PressInsert();
+        EXPECT_EQ(Box(1)->text(), "hi #BOT_NAME#");
+        EXPECT_EQ(Box(10)->text(), "");
+
+        QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(Box(5), &tabbedIn);
+        QTest::keyClick(Box(5), Qt::Key_X);  // typing there makes it the box worked in
+        PressInsert();
+        EXPECT_EQ(Box(5)->text(), "x#BOT_NAME#");
+        PressOk(d);
+    });
 }
 
 TEST_F(ChatResponsesDlgTest, InsertWithNothingOfferedChangesNothing) {

@@ -66,6 +66,42 @@ TEST(RecordFields, NamesAreUniqueAndIdsIndexTheCatalogue) {
     }
 }
 
+// Labels are what the dialogs show and what messages name a field by. Where
+// a message could not tell two fields apart (the bot's own texts, a chat
+// setting), no two rows share a label; the weapons' names repeat across the
+// aim and weight tables, whose dialogs show them in separate boxes.
+TEST(RecordFields, LabelsAreTheDialogsTextsAndMaximaFitTheBoxes) {
+    std::set<std::pair<FieldGroup, std::string_view>> seen;
+    for (const RecordField& field : RecordFields()) {
+        EXPECT_FALSE(field.label.empty()) << field.name;
+        EXPECT_NE(field.label.back(), ':') << field.name;
+        if (field.group == FieldGroup::Identity || field.group == FieldGroup::Chat) {
+            EXPECT_TRUE(seen.insert({field.group, field.label}).second) << field.label;
+        }
+        if (field.kind == FieldKind::Text) {
+            EXPECT_EQ(field.maximum, 0) << field.name;
+            continue;
+        }
+        for (std::int32_t value : field.defaults) EXPECT_LE(value, field.maximum) << field.name;
+    }
+    struct Case {
+        FieldId id;
+        std::string_view label;
+        std::int32_t maximum;
+    };
+    const Case cases[] = {
+        {FieldId::attack_skill, "Attack Skill", 2147483647},   {FieldId::reactiontime, "Reaction Time", 2147483647},
+        {FieldId::view_maxchange, "View Max Change", 2147483647}, {FieldId::chat_cpm, "Characters Per Minute", 9999},
+        {FieldId::iw_railgun, "Railgun", 9999},                {FieldId::pw_quad, "Quad Damge", 9999},
+        {FieldId::ww_grapple, "Grapple", 9999},                {FieldId::name, "Bot Name", 0},
+        {FieldId::chat_lines, "Response", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Field(c.id).label, c.label) << Field(c.id).name;
+        EXPECT_EQ(Field(c.id).maximum, c.maximum) << Field(c.id).name;
+    }
+}
+
 TEST(ChatTypes, GroupsStartWhereTheChatFilePutsSeparators) {
     std::vector<int> starts;
     for (const ChatType& type : ChatTypes()) {

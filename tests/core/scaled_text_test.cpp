@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/scaled_text.h"
@@ -71,6 +72,64 @@ TEST(TextToScaled, EveryThousandthAndHundredthReadsBackExactly) {
         hundredths.insert(0, 2 - hundredths.size(), '0');
         ASSERT_EQ(TextToScaled((std::to_string(value / 100) + "." + hundredths).c_str(), 100), value);
     }
+}
+
+// The strict reader refuses what the lenient one above would wrap, saturate
+// or read as garbage.
+struct StrictCase {
+    const char* text;
+    int scale;
+    std::int32_t maximum;
+    DecimalForm form;
+    std::optional<std::int32_t> expected;
+};
+
+class ReadScaledDecimalTest : public testing::TestWithParam<StrictCase> {};
+
+TEST_P(ReadScaledDecimalTest, ReadsOnlyValuesTheFieldCanHold) {
+    const StrictCase& c = GetParam();
+    EXPECT_EQ(ReadScaledDecimal(c.text, c.scale, c.maximum, c.form), c.expected)
+        << '"' << c.text << "\" x " << c.scale << " up to " << c.maximum;
+}
+
+constexpr auto kPoint = DecimalForm::WithPoint;
+constexpr auto kDigits = DecimalForm::DigitsOnly;
+constexpr std::optional<std::int32_t> kRefused = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadScaledDecimalTest,
+    testing::Values(
+        // Exact on the decimals, blanks around ignored, extra decimals cut off.
+        StrictCase{".570", 1000, kMax, kPoint, 570}, StrictCase{"2.30", 100, kMax, kPoint, 230},
+        StrictCase{"0.6", 1000, kMax, kPoint, 600}, StrictCase{"5.", 100, kMax, kPoint, 500},
+        StrictCase{" .5\t", 1000, kMax, kPoint, 500}, StrictCase{".5555", 1000, kMax, kPoint, 555},
+        StrictCase{"007", 1, 9999, kDigits, 7}, StrictCase{"0", 1, 0, kDigits, 0},
+        // Never below zero, not even as "-0".
+        StrictCase{"-0.5", 1000, kMax, kPoint, kRefused}, StrictCase{"-0", 1, kMax, kPoint, kRefused},
+        StrictCase{"+1", 1, kMax, kPoint, kRefused},
+        // No exponent, comma, blank inside or other character.
+        StrictCase{"1e3", 1, 9999, kDigits, kRefused}, StrictCase{"1e3", 1000, kMax, kPoint, kRefused},
+        StrictCase{"0,6", 1, 9999, kDigits, kRefused}, StrictCase{"1 000", 1, kMax, kPoint, kRefused},
+        StrictCase{"\xe9", 1, kMax, kPoint, kRefused}, StrictCase{"1.2.3", 1000, kMax, kPoint, kRefused},
+        StrictCase{"", 1, kMax, kPoint, kRefused}, StrictCase{".", 1000, kMax, kPoint, kRefused},
+        // A point is a non-digit where only digits are taken.
+        StrictCase{"5.5", 1, 9999, kDigits, kRefused}, StrictCase{"5.5", 1, 9999, kPoint, 5},
+        // Up to the maximum and not one past it; nothing saturates.
+        StrictCase{"9999", 1, 9999, kDigits, 9999}, StrictCase{"10000", 1, 9999, kDigits, kRefused},
+        StrictCase{"2147483647", 1, kMax, kDigits, kMax}, StrictCase{"2147483648", 1, kMax, kDigits, kRefused},
+        StrictCase{"99999999999", 1, kMax, kDigits, kRefused}, StrictCase{"21474836.47", 100, kMax, kPoint, kMax},
+        StrictCase{"123456789", 100, kMax, kPoint, kRefused},
+        StrictCase{"99999999999999999999999999999999999999", 1000, kMax, kPoint, kRefused},
+        StrictCase{"00000000000000000000000000000000000001", 1, kMax, kPoint, 1}));
+
+TEST(ScaledToText, WritesTheStoredValueExactlyWithoutTrailingZeros) {
+    EXPECT_EQ(ScaledToText(kMax, 1000), "2147483.647");
+    EXPECT_EQ(ScaledToText(kMax, 100), "21474836.47");
+    EXPECT_EQ(ScaledToText(9999, 1), "9999");
+    EXPECT_EQ(ScaledToText(1000, 1000), "1");
+    EXPECT_EQ(ScaledToText(1750, 100), "17.5");
+    EXPECT_EQ(ScaledToText(5, 1000), "0.005");
+    EXPECT_EQ(ScaledToText(0, 1000), "0");
 }
 
 }  // namespace

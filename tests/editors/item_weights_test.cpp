@@ -1,6 +1,7 @@
 // Item Weights and its three sub-dialogs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "editor_fixture.h"
@@ -53,7 +54,7 @@ protected:
     CItemWeightsDlg items{bot, settings, runner, prompter};
 };
 
-TEST_P(ItemWeightsTest, OkInsideReplacesTheTypedTextAndFollowsTheSubDialogsLevel) {
+TEST_P(ItemWeightsTest, OkInsideKeepsTheTypedTextAndFollowsTheSubDialogsLevel) {
     const SubDialogCase& c = GetParam();
     RunWithSubDialog(
         [&](QDialog& d) {
@@ -66,13 +67,13 @@ TEST_P(ItemWeightsTest, OkInsideReplacesTheTypedTextAndFollowsTheSubDialogsLevel
         [&](QDialog& d) {
             EXPECT_EQ(settings.CurrentWeightSkill, 5);
             EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 2);
-            EXPECT_EQ(items.WorkingCopy().skills[1].items.fs_health, 1);  // the text last taken in
+            EXPECT_EQ(items.WorkingCopy().skills[1].items.fs_health, 123);  // saved at the switch
             Type(items, "fs_armor", "7");
             PressOk(d);
         });
     const SkillIntField& field = *FindSkillIntField(c.field);
     EXPECT_EQ(FieldValue(bot.skills[2], field), 321);
-    EXPECT_EQ(bot.skills[1].items.fs_health, 1);
+    EXPECT_EQ(bot.skills[1].items.fs_health, 123);
     EXPECT_EQ(bot.skills[2].items.fs_armor, 7);
     EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{c.changed});
 }
@@ -97,22 +98,37 @@ TEST_P(ItemWeightsTest, CancelInsideKeepsTheLevelAndTheTypedText) {
     EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{c.notChanged});
 }
 
-TEST_P(ItemWeightsTest, OkInsideSurvivesCancelOutside) {
+// The sub-dialog's values are the ones it stored, the boxes of Item Weights
+// keep what they show, and both reach the bot with Item Weights' OK only:
+// its Cancel undoes the sub-dialog's OK too.
+TEST_P(ItemWeightsTest, OkInsideKeepsEveryTypedBoxAndWaitsForTheOutsideOk) {
     const SubDialogCase& c = GetParam();
-    settings.OkCancel = false;
-    RunWithSubDialog(
-        [&](QDialog& d) {
-            Type(dynamic_cast<CSliderDlg&>(d), c.field, "321");
-            PressOk(d);
-        },
-        [&](QDialog& d) {
-            Type(items, "flag_weight", "9");
-            PressCancel(d);
-        });
-    EXPECT_EQ(FieldValue(bot.skills[1], *FindSkillIntField(c.field)), 321);
-    EXPECT_EQ(bot.skills[1].items.fs_health, 1);
-    EXPECT_EQ(bot.skills[1].items.flag_weight, 50);
-    EXPECT_TRUE(prompter.messages.empty());
+    const SkillIntField& field = *FindSkillIntField(c.field);
+    for (const bool okOutside : {true, false}) {
+        SetUp();
+        settings.OkCancel = false;
+        runner.ranClasses.clear();
+        const BotRecord before = bot;
+        RunWithSubDialog(
+            [&](QDialog& d) {
+                Type(dynamic_cast<CSliderDlg&>(d), c.field, "321");
+                PressOk(d);
+                EXPECT_EQ(FieldValue(bot.skills[1], field), FieldValue(before.skills[1], field));
+            },
+            [&](QDialog& d) {
+                EXPECT_EQ(Text(items, "fs_health"), "123");
+                Type(items, "flag_weight", "999");
+                okOutside ? PressOk(d) : PressCancel(d);
+            });
+        if (okOutside) {
+            EXPECT_EQ(FieldValue(bot.skills[1], field), 321);
+            EXPECT_EQ(bot.skills[1].items.fs_health, 123);
+            EXPECT_EQ(bot.skills[1].items.flag_weight, 999);
+        } else {
+            EXPECT_EQ(std::memcmp(&bot, &before, sizeof bot), 0);
+        }
+        EXPECT_TRUE(prompter.messages.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SubDialogs, ItemWeightsTest, testing::ValuesIn(kSubDialogs),

@@ -160,6 +160,18 @@ TEST_F(KeyboardTest, ChatResponsesOpensOnTheFirstResponseSoThatInsertAddsToItAnd
     auto& dialog = static_cast<CChatResponsesDlg&>(*made);
     dialog.SetTitle("Game Exit");
     dialog.SetResponses({"Good game ", "", "", "", ""});
+    // A first opening that leaves the focus in Response 5: the next one
+    // opens on Response 1 all the same.
+    runner.scripts.push_back([](QDialog& opened) {
+        opened.show();
+        opened.activateWindow();
+        QCoreApplication::processEvents();
+        Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[4]).setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        opened.hide();
+        PressCancel(opened);
+    });
+    ASSERT_EQ(runner.Run(dialog), QDialog::Rejected);
     runner.scripts.push_back([](QDialog& opened) {
         opened.show();
         opened.activateWindow();  // focus events flow as in the real window

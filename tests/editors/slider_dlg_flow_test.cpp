@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "all_dialogs.h"
 #include "editor_fixture.h"
 #include "editors/personality_dlg.h"
 #include "editors/skill_dlg.h"
@@ -56,7 +57,7 @@ TEST_F(EditorTest, OkStoresTypedNumbersByTheScaledRuleWithoutBlanksAround) {
     runner.scripts.push_back([&](QDialog& d) {
         Type(dialog, "attack_skill", "2.5");
         Type(dialog, "reactiontime", "2.30");
-        Type(dialog, "view_maxchange", "-7");
+        Type(dialog, "view_maxchange", "7");
         Type(dialog, "firethrottle", " .5\t");
         Type(dialog, "aim_skill", ".5555");
         PressOk(d);
@@ -65,13 +66,15 @@ TEST_F(EditorTest, OkStoresTypedNumbersByTheScaledRuleWithoutBlanksAround) {
     EXPECT_TRUE(prompter.messages.empty());
     EXPECT_EQ(bot.skills[0].attack_skill, 2500);
     EXPECT_EQ(bot.skills[0].reactiontime, 230);
-    EXPECT_EQ(bot.skills[0].view_maxchange, -7);
+    EXPECT_EQ(bot.skills[0].view_maxchange, 7);
     EXPECT_EQ(bot.skills[0].firethrottle, 500);
     EXPECT_EQ(bot.skills[0].aim_skill, 555);
 }
 
-// Text that is not a number is never stored: whichever procedure would store
-// it tells which box holds it and hands that box back to the user.
+// Text that its field cannot store (no number, below zero, beyond what the
+// field holds) is never stored, nor wrapped or saturated into range:
+// whichever procedure would store it names the field and its range and
+// hands the box back to the user.
 enum class StoringMove { Ok, LevelSwitch, ApplyToAll };
 
 struct NonNumberCase {
@@ -96,7 +99,7 @@ TEST_P(NonNumberTest, IsRefusedWithTheBoxFocusedAndNothingStored) {
             case StoringMove::ApplyToAll: Click(d, CSkillDlg::kIdApplyToAll); break;
         }
         ASSERT_EQ(prompter.messages.size(), 1u);
-        EXPECT_EQ(prompter.messages[0].text, "Aim Accuracy: \"" + std::string(c.text) + "\" is not a number");
+        EXPECT_EQ(prompter.messages[0].text, "Aim Accuracy: 0 to 2147483.647");
         EXPECT_TRUE(prompter.questions.empty()) << "nothing is asked before the text is a number";
         EXPECT_EQ(d.result(), QDialog::Rejected) << "the dialog stays open";
         EXPECT_EQ(d.focusWidget(), &Edit(dialog, "aim_accuracy"));
@@ -118,7 +121,52 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NonNumberCase{StoringMove::Ok, "0,6"}, NonNumberCase{StoringMove::Ok, "abc"},
                     NonNumberCase{StoringMove::Ok, ""}, NonNumberCase{StoringMove::Ok, "1 000"},
                     NonNumberCase{StoringMove::LevelSwitch, "0,6"}, NonNumberCase{StoringMove::LevelSwitch, "-"},
-                    NonNumberCase{StoringMove::ApplyToAll, "abc"}, NonNumberCase{StoringMove::ApplyToAll, "."}));
+                    NonNumberCase{StoringMove::ApplyToAll, "abc"}, NonNumberCase{StoringMove::ApplyToAll, "."},
+                    NonNumberCase{StoringMove::Ok, "-0.5"}, NonNumberCase{StoringMove::Ok, "1e3"},
+                    NonNumberCase{StoringMove::LevelSwitch, "99999999999"},
+                    NonNumberCase{StoringMove::ApplyToAll, "2147483.648"}));
+
+// Each field's own range: the largest value its field holds for the game,
+// and digits only where the box takes digits only (text set by a screen
+// reader passes no keyboard filter).
+TEST_F(EditorTest, ABoxRefusesValuesBeyondItsFieldNamingTheFieldAndItsRange) {
+    struct RangeCase {
+        const char* dialog;
+        const char* field;
+        const char* text;
+        const char* message;  // empty: stored
+    };
+    const RangeCase cases[] = {
+        {"CSkillDlg", "reactiontime", "123456789", "Reaction Time: 0 to 21474836.47"},
+        {"CSkillDlg", "reactiontime", "21474836.47", ""},
+        {"CSkillDlg", "view_maxchange", "1.5", ""},  // an integer box cuts the decimals, as before
+        {"CWeaponWeightsDlg", "ww_railgun", "10000", "Railgun: 0 to 9999"},
+        {"CWeaponWeightsDlg", "ww_railgun", "9999", ""},
+        {"CWeaponWeightsDlg", "ww_railgun", "5.5", "Railgun: 0 to 9999"},
+        {"CItemWeightsDlg", "flag_weight", "1e3", "Flag: 0 to 9999"},
+        {"CChatSettingsDlg", "chat_cpm", "0,6", "Characters Per Minute: 0 to 9999"},
+    };
+    for (const RangeCase& c : cases) {
+        SetUp();
+        prompter.messages.clear();
+        auto dialog = MakeDialog(c.dialog, bot, settings, runner, prompter);
+        runner.scripts.push_back([&](QDialog& d) {
+            Type(*dialog, c.field, c.text);
+            PressOk(d);
+            if (*c.message != '\0') PressCancel(d);
+        });
+        const BotRecord before = bot;
+        const int result = runner.Run(*dialog);
+        if (*c.message == '\0') {
+            EXPECT_EQ(result, QDialog::Accepted) << c.field << " " << c.text;
+            EXPECT_TRUE(prompter.messages.empty()) << c.field << " " << c.text;
+        } else {
+            ASSERT_EQ(prompter.messages.size(), 1u) << c.field << " " << c.text;
+            EXPECT_EQ(prompter.messages[0].text, c.message);
+            EXPECT_TRUE(SameRecord(bot, before));
+        }
+    }
+}
 
 TEST_F(EditorTest, SwitchingLevelsSavesTheTypedTextsIntoTheLevelShownUntilThen) {
     settings.CurrentSkill = 4;

@@ -65,16 +65,5 @@ INSTANTIATE_TEST_SUITE_P(
                (c.fineTune ? "_fine" : "_snapped");
     });
 
-TEST_F(EditorTest, TypingMovesNoSliderAndKeyboardMovesChangeNoText) {
-    auto dialog = MakeDialog("CSkillDlg", bot, settings, runner, prompter);
-    runner.scripts.push_back([&](QDialog&) {
-        Type(*dialog, "attack_skill", "0.6");
-        EXPECT_EQ(Slider(*dialog, "attack_skill").value(), 250);
-        Slider(*dialog, "aim_skill").triggerAction(QAbstractSlider::SliderPageStepAdd);
-        EXPECT_EQ(Text(*dialog, "aim_skill"), ".250");
-    });
-    runner.Run(*dialog);
-}
-
 }  // namespace
 }  // namespace zelk::test

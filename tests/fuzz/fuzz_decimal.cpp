@@ -7,6 +7,9 @@
 //   32 bits; through TextToDouble and TextToInt what the C library reads.
 // - A stored value k of a field with scale 1, 10, 100 or 1000, written as
 //   k / scale with room for its decimals, reads back as k.
+// - The strict reader ReadScaledDecimal takes exactly the unsigned decimal
+//   texts (blanks around them aside) whose value fits the maximum, and
+//   gives for them what TextToScaled gives.
 // - Any double, with any width, is written inside the buffer the routine
 //   asks for, as a decimal text whose integer part is that of the value.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +75,43 @@ std::int32_t ExactScaled(const Decimal& decimal, int scale) {
                                                       : std::min(magnitude, kInt32Max));
 }
 
+// Whether the exact scaled value of the digits passes the largest int.
+bool ExactScaledIsBeyond(const Decimal& decimal, int scale) {
+    std::string digits(decimal.whole);
+    std::string fraction(decimal.fraction.substr(0, static_cast<std::size_t>(PlacesOf(scale))));
+    fraction.resize(static_cast<std::size_t>(PlacesOf(scale)), '0');
+    digits += fraction;
+    std::int64_t magnitude = 0;
+    for (char ch : digits) {
+        magnitude = magnitude * 10 + (ch - '0');
+        if (magnitude > kInt32Max) return true;
+    }
+    return false;
+}
+
+void CheckStrictReading(const std::string& text) {
+    std::string_view trimmed(text);
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
+    while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.remove_suffix(1);
+    Decimal decimal;
+    const bool plain = ParseDecimal(trimmed, decimal) && !decimal.negative &&
+                       !(decimal.whole.empty() && decimal.fraction.empty());
+    for (int scale : kScales) {
+        for (std::int32_t maximum : {std::int32_t{0}, std::int32_t{9999}, static_cast<std::int32_t>(kInt32Max)}) {
+            const std::optional<std::int32_t> read = zelk::ReadScaledDecimal(text, scale, maximum);
+            if (!plain) {
+                FUZZ_REQUIRE(!read);
+                continue;
+            }
+            // Beyond 32 bits the exact value saturates at the largest int, which no maximum reaches.
+            const std::int32_t exact = ExactScaled(decimal, scale);
+            const bool fits = exact <= maximum && !(exact == kInt32Max && ExactScaledIsBeyond(decimal, scale));
+            FUZZ_REQUIRE(read.has_value() == fits);
+            if (read) FUZZ_REQUIRE(*read == exact);
+        }
+    }
+}
+
 void CheckTextReading(const std::string& text) {
     Decimal decimal;
     if (ParseDecimal(std::string_view(text).substr(0, 31), decimal)) {
@@ -84,6 +125,7 @@ void CheckTextReading(const std::string& text) {
         }
     }
     for (int scale : kScales) zelk::TextToScaled(text.c_str(), scale);  // any text at all: no fault
+    CheckStrictReading(text);
     zelk::TextToDouble(text.c_str());
     zelk::TextToInt(text.c_str());
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editors/chat/chat_line_box.h"
 #include "editors/chat/chat_line_preview.h"
 #include "editors/chat/chat_placeholders.h"
 #include "qt/control_id.h"
@@ -45,9 +47,12 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
         auto* box = WithId(new QLineEdit(this), kIdResponseBoxes[response]);
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * kBoxWidthInCharacters);
         box->installEventFilter(this);
-        TakeLatin1Only(*box);
+        ChatLineValidator* limit = LimitToChatLine(*box);
         label->setBuddy(box);
         connect(box, &QLineEdit::textChanged, this, &CChatResponsesDlg::ShowQuoteWarning);
+        connect(box, &QLineEdit::textChanged, this, [this, response] { ShowRoomLeft(response); });
+        connect(limit, &Latin1Validator::dropped, this,
+                [this, response](const QString& characters) { ShowLeftOut(response, characters); });
         m_responseBoxes[response] = box;
         grid->addWidget(label, 2 * response + 1, 0);
         grid->addWidget(box, 2 * response + 1, 1);
@@ -70,6 +75,11 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
                             kIdQuoteWarning);
     m_quoteWarning->setWordWrap(true);
     m_quoteWarning->hide();
+    m_roomLeft = WithId(new QLabel(this), kIdRoomLeft);
+    m_roomLeft->hide();
+    m_leftOut = WithId(new QLabel(this), kIdLeftOut);
+    m_leftOut->setWordWrap(true);
+    m_leftOut->hide();
 
     QPushButton* ok = MakeOkButton(*this, QStringLiteral("OK"));
     QPushButton* cancel = MakeCancelButton(*this, QStringLiteral("Cancel"));
@@ -81,15 +91,22 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(m_roomLeft);
+    layout->addWidget(m_leftOut);
     layout->addLayout(placeholderRow);
     layout->addWidget(m_quoteWarning);
     layout->addLayout(buttonRow);
 }
 
 void CChatResponsesDlg::OnOpen() {
+    // The situation in the title too, so that a screen reader says it.
+    setWindowTitle(m_strTitle.isEmpty() ? QStringLiteral("Chat Responses")
+                                        : QStringLiteral("Chat Responses - ") + m_strTitle);
     m_titleBox->setText(m_strTitle);
+    m_roomLeft->hide();
+    m_leftOut->hide();
     for (int response = 0; response < kChatResponses; ++response) {
-        m_responseBoxes[response]->setText(m_strResponse[response]);  // also clears its undo
+        SetChatLineText(*m_responseBoxes[response], m_strResponse[response]);  // also clears its undo
     }
     m_selectionAtFocusOut.fill(Selection{});
 
@@ -105,9 +122,14 @@ void CChatResponsesDlg::OnOpen() {
     m_nLastEdit = kIdResponseBoxes[0];
 }
 
-// No focus is set before the window shows (a dialog selects the text of the
-// box it opens on): activation puts it on the first response, caret at the end.
-void CChatResponsesDlg::PrepareKeyboard() { ChainTabOrder(ControlsInLayoutOrder(*this)); }
+// The dialog is shown again and again, and a window keeps its focus widget
+// while hidden: without a focus widget, it opens on the first response (a
+// dialog would select the text of a focus widget it opens on), caret at the
+// end.
+void CChatResponsesDlg::PrepareKeyboard() {
+    ChainTabOrder(ControlsInLayoutOrder(*this));
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
 
 void CChatResponsesDlg::accept() {
     for (int response = 0; response < kChatResponses; ++response) {
@@ -127,8 +149,18 @@ bool CChatResponsesDlg::eventFilter(QObject* watched, QEvent* event) {
     const int response = ResponseOfBox(watched);
     if (response >= 0) {
         if (event->type() == QEvent::FocusIn) {
-            m_nLastEdit = kIdResponseBoxes[response];
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
+                m_nLastEdit = kIdResponseBoxes[response];
+            }
             m_selectionAtFocusOut[response] = Selection{};
+            ShowRoomLeft(response);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool movesOn = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            const bool modifierOnly = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                                      key == Qt::Key_Meta || key == Qt::Key_AltGr;
+            if (!movesOn && !modifierOnly) m_nLastEdit = kIdResponseBoxes[response];
         } else if (event->type() == QEvent::FocusOut) {
             // Runs before the box's own handler, which drops the selection.
             const QLineEdit* box = m_responseBoxes[response];
@@ -162,9 +194,43 @@ void CChatResponsesDlg::OnInsert() {
     box->setCursorPosition(caret);
     if (kept.start >= 0) box->setSelection(kept.start, kept.length);
 
+    // A placeholder goes in whole or not at all: cut to fit, it would be
+    // plain text.
+    const QString placeholder = m_placeholderList->currentData().toString();
+    QString after = box->text();
+    if (box->hasSelectedText()) {
+        after.replace(box->selectionStart(), box->selectedText().size(), placeholder);
+    } else {
+        after.insert(box->cursorPosition(), placeholder);
+    }
+    if (ChatLineRoomLeft(after) < 0 || after.size() > box->maxLength()) {
+        m_roomLeft->setText(QStringLiteral("Response %1: no room left for %2").arg(response + 1).arg(placeholder));
+        m_roomLeft->show();
+        return;
+    }
     // Replaces the selection (or inserts at the caret) and leaves the caret
     // behind the inserted text.
-    box->insert(m_placeholderList->currentData().toString());
+    box->insert(placeholder);
+}
+
+void CChatResponsesDlg::ShowRoomLeft(int response) {
+    const int room = ChatLineRoomLeft(m_responseBoxes[response]->text());
+    const QString which = QStringLiteral("Response %1").arg(response + 1);
+    if (room < 0) {
+        m_roomLeft->setText(QStringLiteral("%1 is %2 characters longer than a chat line: Create source cuts them.")
+                                .arg(which)
+                                .arg(-room));
+    } else if (room == 0) {
+        m_roomLeft->setText(which + QStringLiteral(": no room left"));
+    } else {
+        m_roomLeft->setText(QStringLiteral("%1: room for %2 more characters").arg(which).arg(room));
+    }
+    m_roomLeft->setVisible(room <= kRoomShownFrom);
+}
+
+void CChatResponsesDlg::ShowLeftOut(int response, const QString& characters) {
+    m_leftOut->setText(QStringLiteral("Response %1: ").arg(response + 1) + DroppedCharactersNote(characters));
+    m_leftOut->show();
 }
 
 void CChatResponsesDlg::ShowQuoteWarning() {

@@ -25,6 +25,12 @@ public:
     static constexpr int kIdInsert = 1291;
     // Shown while a response holds a double quote, which the game cannot say.
     static constexpr int kIdQuoteWarning = 1296;
+    // How much room the response worked in has left, when it is near the end.
+    static constexpr int kIdRoomLeft = 1297;
+    // What a response box left out of what was typed or pasted.
+    static constexpr int kIdLeftOut = 1298;
+    // The room left is shown from this many characters on.
+    static constexpr int kRoomShownFrom = 10;
     // Response 1 to Response 10.
     static constexpr std::array<int, kChatResponses> kIdResponseLabels = {
         1268, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1278};
@@ -36,15 +42,17 @@ public:
     explicit CChatResponsesDlg(QWidget* parent = nullptr);
 
     // The owner sets the situation's display name and the ten texts before
-    // running the dialog, and reads the texts back after OK. The texts have
-    // no length limit here.
+    // running the dialog, and reads the texts back after OK. A box takes no
+    // more than Create source writes of a line (a text given longer is shown
+    // as it is, and said to be too long).
     void SetTitle(const QString& title) { m_strTitle = title; }
     void SetResponses(const Responses& responses) { m_strResponse = responses; }
     const Responses& GetResponses() const { return m_strResponse; }
 
     void OnOpen() override;
-    // The focus on the first response, its text not selected: Insert works on
-    // the selection, and would replace a whole line the user never selected.
+    // The focus on the first response at every opening, its text not
+    // selected: Insert works on the selection, and would replace a whole line
+    // the user never selected.
     void PrepareKeyboard() override;
     void accept() override;
 
@@ -61,17 +69,24 @@ private:
 
     void OnInsert();
     void ShowQuoteWarning();
+    void ShowRoomLeft(int response);
+    void ShowLeftOut(int response, const QString& characters);
     int ResponseOfBox(const QObject* box) const;  // 0..9, or -1
 
     QString m_strTitle;
     Responses m_strResponse;
-    int m_nLastEdit = kIdResponseBoxes[0];  // id of the response box that last had the focus
+    // Id of the response box the user worked in last: focused by a click or
+    // a shortcut, or typed in. A box that Tab only passes through on the way
+    // to the placeholder list does not count.
+    int m_nLastEdit = kIdResponseBoxes[0];
 
     QLineEdit* m_titleBox = nullptr;
     std::array<QLineEdit*, kChatResponses> m_responseBoxes{};
     std::array<Selection, kChatResponses> m_selectionAtFocusOut{};
     QComboBox* m_placeholderList = nullptr;
     QLabel* m_quoteWarning = nullptr;
+    QLabel* m_roomLeft = nullptr;
+    QLabel* m_leftOut = nullptr;
 };
 
 }  // namespace zelk
