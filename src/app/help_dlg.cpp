@@ -72,7 +72,6 @@ CHelpDlg::CHelpDlg(QWidget* parent) : QDialog(parent), m_browser(WithId(new QTex
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     m_browser->setHtml(ManualHtml());
-    resize(640, 560);
 }
 
 void CHelpDlg::ShowSection(const QString& section) {

@@ -29,6 +29,7 @@ public:
     // Shows the manual at the section of this name (empty: its start).
     void ShowSection(const QString& section);
     QString CurrentSection() const;
+    QSize sizeHint() const override { return {640, 560}; }
 
 private:
     QTextBrowser* m_browser;

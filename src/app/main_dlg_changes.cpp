@@ -43,6 +43,9 @@ void CMainDlg::AfterCommand(const QString& what) {
     m_resultShown = false;
     m_messagesSeen = m_relay.Shown();
     UpdateTitle();
+    // The keyboard comes back to the window once the command's dialogs are
+    // gone, also where no window manager hands it back.
+    if (isVisible()) activateWindow();
 }
 
 void CMainDlg::ReplaceBot(const BotRecord& replacement, const QString& what) {
