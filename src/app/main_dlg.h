@@ -147,6 +147,11 @@ private:
     bool SaveToProjectFile();
     void Saved(const std::string& path);
     void Loaded(const std::string& path);
+    void NoteProjectFile(const std::string& path, const QString& done);
+    // Load Bot of a file already chosen, after the question about changes.
+    void LoadProjectFile(const std::string& path);
+    // Read source: of the file chosen in a dialog (empty path) or of path.
+    void ReadSource(const std::string& path);
     void RebuildRecentMenu();
     void OnRecentBot(const QString& path);
     void OnHelp();

@@ -68,17 +68,23 @@ bool CMainDlg::SaveToProjectFile() {
 
 void CMainDlg::Saved(const std::string& path) {
     m_history->MarkSaved(path);
-    if (m_windowState) RecentFiles(m_windowState->Store()).Add(FromLocalPath(path));
-    RebuildRecentMenu();
-    ShowResult("Saved " + FileNameOf(path));
-    UpdateTitle();
+    NoteProjectFile(path, "Saved ");
 }
 
 void CMainDlg::Loaded(const std::string& path) {
     m_history->Start(path);
+    NoteProjectFile(path, "Loaded ");
+}
+
+void CMainDlg::LoadProjectFile(const std::string& path) {
+    if (MayDropChanges() && LoadBotFile(m_bot, path, m_prompter, [this] { RefreshIdentity(); })) Loaded(path);
+}
+
+// A file saved or loaded goes first in Recent Bots.
+void CMainDlg::NoteProjectFile(const std::string& path, const QString& done) {
     if (m_windowState) RecentFiles(m_windowState->Store()).Add(FromLocalPath(path));
     RebuildRecentMenu();
-    ShowResult("Loaded " + FileNameOf(path));
+    ShowResult(done + FileNameOf(path));
     UpdateTitle();
 }
 
@@ -118,9 +124,7 @@ void CMainDlg::OnRecentBot(const QString& path) {
         AfterCommand({});
         return;
     }
-    if (MayDropChanges() && LoadBotFile(m_bot, ToLocalPath(path), m_prompter, [this] { RefreshIdentity(); })) {
-        Loaded(ToLocalPath(path));
-    }
+    LoadProjectFile(ToLocalPath(path));
     AfterCommand({});
 }
 

@@ -62,14 +62,23 @@ void CMainDlg::OnCreateSource() {
     }
 }
 
-void CMainDlg::OnReadSource() {
+void CMainDlg::OnReadSource() { ReadSource({}); }
+
+void CMainDlg::ReadSource(const std::string& path) {
     if (!MayDropChanges()) return;
     // Read into a record of its own: the bot is replaced, as one step of its
     // history, only when everything was read.
     auto read = std::make_unique<BotRecord>(m_bot);
-    static_cast<void>(ReadSourceCommand(  // the outcome was shown
-        *read, m_settings, m_prompter, [this, &read] { ReplaceBot(*read, "Read Source"); },
-        [this](const std::vector<std::string>& names) { return ChooseBotEntry(m_runner, names, this); }));
+    const auto replace = [this, &read] { ReplaceBot(*read, "Read Source"); };
+    const EntryChooser choose = [this](const std::vector<std::string>& names) {
+        return ChooseBotEntry(m_runner, names, this);
+    };
+    // The outcome was shown.
+    if (path.empty()) {
+        static_cast<void>(ReadSourceCommand(*read, m_settings, m_prompter, replace, choose));
+    } else {
+        static_cast<void>(ReadSourceFile(*read, path, m_prompter, replace, choose));
+    }
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }

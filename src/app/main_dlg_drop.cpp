@@ -7,11 +7,8 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "app/bot_choice_dlg.h"
 #include "app/main_dlg.h"
-#include "core/bot_commands.h"
 #include "qt/latin1.h"
-#include "read/read_source_command.h"
 
 namespace zelk {
 namespace {
@@ -50,19 +47,8 @@ void CMainDlg::dropEvent(QDropEvent* event) {
 void CMainDlg::OpenDroppedFile(const QString& path) {
     const std::string file = ToLocalPath(path);
     switch (KindOf(path)) {
-        case DroppedKind::Project:
-            if (MayDropChanges() && LoadBotFile(m_bot, file, m_prompter, [this] { RefreshIdentity(); })) {
-                Loaded(file);
-            }
-            break;
-        case DroppedKind::BotEntry: {
-            if (!MayDropChanges()) break;
-            auto read = std::make_unique<BotRecord>(m_bot);
-            static_cast<void>(ReadSourceFile(  // the outcome was shown
-                *read, file, m_prompter, [this, &read] { ReplaceBot(*read, "Read Source"); },
-                [this](const std::vector<std::string>& names) { return ChooseBotEntry(m_runner, names, this); }));
-            break;
-        }
+        case DroppedKind::Project: LoadProjectFile(file); break;
+        case DroppedKind::BotEntry: ReadSource(file); break;
         case DroppedKind::Package:
             // Nothing is dropped before the user is asked: the bot stays.
             m_prompter.Message("A game package (.pk3) cannot be opened here yet; use File > Read Vorn Source "

@@ -21,12 +21,6 @@ using Main = CMainDlg;
 
 class RecentBotsTest : public MainWindowTest {
 protected:
-    void SaveBotNamed(const char* name, const std::string& path) {
-        auto saved = std::make_unique<BotRecord>();
-        SetBotDefaults(*saved);
-        CopyBytesToField(name, saved->name, sizeof saved->name);
-        ASSERT_EQ(WriteProjectFile(*saved, path), kProjectFileOk);
-    }
     QMenu* Recent() { return window->findChild<QMenu*>(IdName(Main::kMenuRecentBots)); }
     QStringList Entries() {
         QStringList texts;

@@ -29,14 +29,7 @@ public:  // the table of changes works the window as the test does
     using MainWindowTest::prompter;
     using MainWindowTest::runner;
     using MainWindowTest::settings;
-    void StartWithTom() {
-        auto saved = std::make_unique<BotRecord>();
-        SetBotDefaults(*saved);
-        CopyBytesToField("Tom", saved->name, sizeof saved->name);
-        ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), kProjectFileOk);
-        Start(start.file("tom.zlk"));
-        window->show();
-    }
+    using MainWindowTest::TypeName;
     std::unique_ptr<BotRecord> OnDisk(const std::string& path) {
         auto onDisk = std::make_unique<BotRecord>();
         EXPECT_EQ(ReadProjectFile(*onDisk, path), kProjectFileOk) << path;
@@ -44,7 +37,6 @@ public:  // the table of changes works the window as the test does
     }
     QString Status() { return Control<QStatusBar>(Main::kIdStatusBar)->currentMessage(); }
     QString Title() { return window->windowTitle(); }
-    void TypeName(const char* name) { TypeInto(*Control<QLineEdit>(Main::kIdName), QString::fromLatin1(name)); }
 };
 
 TEST_F(SaveAndUndoTest, SaveBotWritesTheBotsOwnFileWithoutAQuestion) {

@@ -21,16 +21,6 @@ using Main = CMainDlg;
 
 class UnsavedChangesTest : public MainWindowTest {
 protected:
-    // A started, shown window with a bot saved as tom.zlk.
-    void StartWithTom() {
-        auto saved = std::make_unique<BotRecord>();
-        SetBotDefaults(*saved);
-        CopyBytesToField("Tom", saved->name, sizeof saved->name);
-        ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), kProjectFileOk);
-        Start(start.file("tom.zlk"));
-        window->show();
-    }
-    void TypeName(const char* name) { TypeInto(*Control<QLineEdit>(Main::kIdName), QString::fromLatin1(name)); }
     std::string SettingsFile() const { return StartFolderFile(start.str(), "zelk.ini"); }
 };
 
