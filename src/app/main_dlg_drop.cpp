@@ -51,8 +51,8 @@ void CMainDlg::OpenDroppedFile(const QString& path) {
         case DroppedKind::BotEntry: ReadSource(file); break;
         case DroppedKind::Package:
             // Nothing is dropped before the user is asked: the bot stays.
-            m_prompter.Message("A game package (.pk3) cannot be opened here yet; use File > Read Vorn Source "
-                               "on the package's .bot file, or zelk-cli read");
+            m_prompter.Message("A game package (.pk3) cannot be opened here yet: unpack it and drop its .bot "
+                               "file, or read that file with File > Read Vorn Source");
             break;
         case DroppedKind::None: return;
     }

@@ -247,7 +247,7 @@ TEST_F(DropTest, APackageIsRefusedAndOtherFilesAreNotTaken) {
     window->show();
     TypeInto(*Control<QLineEdit>(Main::kIdName), "Mine");
     EXPECT_TRUE(Drop(start.file("bot.pk3")));
-    EXPECT_EQ(prompter.MessageTexts().back().rfind("A game package (.pk3) cannot be opened here yet", 0), 0u);
+    EXPECT_EQ(prompter.MessageTexts().back().rfind("A game package (.pk3) cannot be opened here yet:", 0), 0u);
     EXPECT_STREQ(bot->name, "Mine");
     EXPECT_TRUE(prompter.saveChangesQuestions.empty());
     EXPECT_FALSE(Drop(start.file("notes.txt")));
