@@ -72,5 +72,21 @@ TEST_F(ChatConvosCountsTest, ButtonsTellTheLinesWrittenAtTheLevelShown) {
     EXPECT_EQ(bot->skills[0].chat.chat_lines[kGameExit][4][0], '\0');  // cancelled
 }
 
+// Apply to All walks every level; afterwards the marks are those of the
+// level shown again.
+TEST_F(ChatConvosCountsTest, AfterApplyToAllTheMarksAreOfTheLevelShown) {
+    settings.ApplyAll = 1;
+    settings.CurrentWeightSkill = 4;
+    prompter.yesNoAnswers = {true};
+    runner.scripts.push_back([this](QDialog&) {
+        FindControl<QPushButton>(dialog, Dlg::kIdApplyToAll)->click();  // 84 editors, each cancelled
+        EXPECT_EQ(settings.CurrentWeightSkill, 4);
+        EXPECT_EQ(Count(kDeathLava), "2 of 10 lines written");
+        EXPECT_EQ(Count(kGameEnter), "0 of 10 lines written");
+        PressCancel(dialog);
+    });
+    runner.Run(dialog);
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -10,9 +10,9 @@
 
 #include <vector>
 
+#include "editors/chat/line_count_badge.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
-#include "editors/chat/line_count_badge.h"
 #include "qt/latin1.h"
 
 namespace zelk {
@@ -181,6 +181,7 @@ void CChatConvosDlg::OnApplyToAll() {
         for (const ChatType& type : ChatTypes()) OnSituationButton(type);
     }
     m_settings.CurrentWeightSkill = rememberedSkill;
+    ShowLineCounts();
     m_prompter.Message("These settings have been applied to all skill levels");
 }
 
