@@ -73,8 +73,14 @@ TEST_F(MainWindowTest, CtrlSSavesTheBotToItsFile) {
     EXPECT_TRUE(prompter.saveDialogs.empty());
     ASSERT_EQ(ReadProjectFile(*saved, start.file("tom.zlk")), kProjectFileOk);
     EXPECT_STREQ(saved->name, "Keyed");
+    // Ctrl+Z in the box takes back its typing, which is a change to the
+    // saved bot; Ctrl+Z elsewhere takes back the step.
     QTest::keyClick(Control<QLineEdit>(Main::kIdName), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_STREQ(bot->name, "");
+    EXPECT_EQ(window->windowTitle(), "tom.zlk* - Zelk");
+    QTest::keyClick(Control<QComboBox>(Main::kIdGender), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_STREQ(bot->name, "Keyed");
+    EXPECT_EQ(window->windowTitle(), "tom.zlk - Zelk");
 }
 
 // Every label that names a control, and every check box, has its Alt key;
