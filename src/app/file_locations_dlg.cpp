@@ -41,7 +41,7 @@ CFileLocationsDlg::CFileLocationsDlg(BotRecord& bot, AppSettings& settings, Prom
 
     auto* levelRow = new QHBoxLayout;
     levelRow->addStretch(1);
-    levelRow->addWidget(WithId(MakeBuddyLabel("Current skill level:", m_listLevel, this), kIdLevelLabel));
+    levelRow->addWidget(WithId(MakeBuddyLabel("Current skill &level:", m_listLevel, this), kIdLevelLabel));
     levelRow->addWidget(m_listLevel);
     levelRow->addStretch(1);
 
@@ -54,9 +54,9 @@ CFileLocationsDlg::CFileLocationsDlg(BotRecord& bot, AppSettings& settings, Prom
         QLineEdit* edit;
     };
     const FileRow rows[] = {
-        {kIdWeaponFileLabel, "Weapon Weights File:\n(name_w.c)", "Weapon Weights File (name_w.c)", m_editWeaponFile},
-        {kIdChatFileLabel, "Chat File:\n(name_t.c)", "Chat File (name_t.c)", m_editChatFile},
-        {kIdItemFileLabel, "Item Weights File:\n(name_i.c)", "Item Weights File (name_i.c)", m_editItemFile},
+        {kIdWeaponFileLabel, "&Weapon Weights File:\n(name_w.c)", "Weapon Weights File (name_w.c)", m_editWeaponFile},
+        {kIdChatFileLabel, "C&hat File:\n(name_t.c)", "Chat File (name_t.c)", m_editChatFile},
+        {kIdItemFileLabel, "&Item Weights File:\n(name_i.c)", "Item Weights File (name_i.c)", m_editItemFile},
     };
     int line = 0;
     for (const FileRow& row : rows) {

@@ -39,9 +39,9 @@ CGeneralSettingsDlg::CGeneralSettingsDlg(AppSettings& settings, QWidget* parent)
         }
         return check;
     };
-    QCheckBox* tabSkill = box(kIdTabSkill, "Make Item + Weapon Weights and Convos Difficulty Dependent");
-    QCheckBox* bothTabs = box(kIdBothTabs, "Skill Tabs Independent");
-    QCheckBox* applyAll = box(kIdApplyAll, "Allow Apply All buttons");
+    QCheckBox* tabSkill = box(kIdTabSkill, "Make Item + Weapon Weights and Convos &Difficulty Dependent");
+    QCheckBox* bothTabs = box(kIdBothTabs, "Skill &Tabs Independent");
+    QCheckBox* applyAll = box(kIdApplyAll, "Allow Apply All &buttons");
 
     // "Skill Tabs Independent" stands indented below the box it depends on.
     auto* indented = new QWidget(this);
@@ -51,11 +51,11 @@ CGeneralSettingsDlg::CGeneralSettingsDlg(AppSettings& settings, QWidget* parent)
 
     auto* advanced = Group(kIdAdvancedGroup, "&Advanced Skill Controls", {tabSkill, indented, applyAll}, this);
     auto* slider = Group(kIdSliderGroup, "Slider Control",
-                         {box(kIdFineTune, "Fine Tuning (Slider can be incremented by 1s)")}, this);
-    auto* verification = Group(kIdVerificationGroup, "Verification", {box(kIdOkCancel, "Verification on window close")}, this);
+                         {box(kIdFineTune, "&Fine Tuning (Slider can be incremented by 1s)")}, this);
+    auto* verification = Group(kIdVerificationGroup, "Verification", {box(kIdOkCancel, "&Verification on window close")}, this);
     auto* generation = Group(kIdGenerationGroup, "Source Generation",
-                             {box(kIdBuildFold, "Build Folders when generating source"),
-                              box(kIdUseBotFold, "Enable Bot Folder")},
+                             {box(kIdBuildFold, "Build Fo&lders when generating source"),
+                              box(kIdUseBotFold, "&Enable Bot Folder")},
                              this);
 
     QPushButton* ok = MakeOkButton(*this, "&OK");

@@ -8,10 +8,12 @@
 #include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
 #include "app/general_settings_dlg.h"
+#include "app/help_dlg.h"
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
 #include "app/project_dir_dlg.h"
+#include "app/window_state.h"
 #include "core/bot_commands.h"
 #include "qt/control_id.h"
 #include "qt/latin1.h"
@@ -33,8 +35,10 @@ CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, P
       m_bot(bot),
       m_settings(settings),
       m_runner(runner),
-      m_prompter(prompter),
+      m_relay(prompter),
+      m_prompter(m_relay),
       m_menuBar(new QMenuBar(this)),
+      m_statusBar(WithId(new QStatusBar(this), kIdStatusBar)),
       m_editName(WithId(new QLineEdit(this), kIdName)),
       m_editFunName(WithId(new QLineEdit(this), kIdFunName)),
       m_listGender(WithId(new QComboBox(this), kIdGender)) {
@@ -42,6 +46,14 @@ CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, P
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
+    setAcceptDrops(true);
+    m_history = new BotHistory(m_bot, [this] {
+        RefreshIdentity();
+        UpdateTitle();
+    }, this);
+    connect(&m_history->Stack(), &QUndoStack::cleanChanged, this, &CMainDlg::UpdateTitle);
+    connect(&m_history->Stack(), &QUndoStack::indexChanged, this, &CMainDlg::UpdateTitle);
+    new HelpKey([this](QWidget& dialog, const QString& section) { ShowHelpOver(dialog, section); }, this);
 
     // The dialogs the window opens, made once for the whole run.
     m_dlgModelName = new CModelNameDlg(m_bot, this);
@@ -64,12 +76,15 @@ CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, P
     connect(m_listGender, &QComboBox::activated, this, &CMainDlg::OnGenderPicked);
     connect(m_tabSkill, &QTabBar::currentChanged, this, &CMainDlg::OnSkillTabSelected);
     connect(m_tabWeightSkill, &QTabBar::currentChanged, this, &CMainDlg::OnWeightSkillTabSelected);
-    // After every command and editor the title tells whether the bot changed.
+    // After every command and editor what changed in the bot becomes a step
+    // of its history, named as the command or button that changed it.
     for (QAction* action : m_menuBar->findChildren<QAction*>()) {
-        connect(action, &QAction::triggered, this, &CMainDlg::UpdateTitle);
+        if (action->menu() || action->isSeparator()) continue;
+        connect(action, &QAction::triggered, this, [this, action] { AfterCommand(action->text()); });
     }
     for (QPushButton* button : findChildren<QPushButton*>()) {
-        connect(button, &QPushButton::clicked, this, &CMainDlg::UpdateTitle);
+        if (button->window() != this) continue;  // a button of a dialog the window owns
+        connect(button, &QPushButton::clicked, this, [this, button] { AfterCommand(button->text()); });
     }
     PushToControls();
 }
@@ -87,10 +102,18 @@ void CMainDlg::SetEditor(int buttonId, QDialog* editor) {
 
 void CMainDlg::OnOpen() {
     PushToControls();
+    if (!m_windowState) {
+        m_windowState = new WindowState(FromLocalPath(StartFolderFile(m_strStartDir, kStateFileName)), this);
+        RebuildRecentMenu();
+    }
     const bool loaded = LoadStartupBot(m_bot, m_strStartDir, m_strCmdLineFile, &m_prompter);
-    m_savedBot.Remember(m_bot, loaded ? m_strCmdLineFile : std::string());
     m_nGender = -1;
     RefreshIdentity();
+    if (loaded && !m_strCmdLineFile.empty()) {
+        Loaded(m_strCmdLineFile);
+    } else {
+        m_history->Start({});
+    }
     SetSettingsDefaults(m_settings);
     // A missing or unreadable settings file keeps the defaults.
     static_cast<void>(ReadSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")));
@@ -136,12 +159,14 @@ void CMainDlg::OnNameEdited() {
     PullFromControls();
     CopyTrimmedToField(m_strName, m_bot.name);
     m_settings.BotFoldSet = 0;
+    m_history->Commit("Bot Name", EditRun::BotName);
     UpdateTitle();
 }
 
 void CMainDlg::OnFunNameEdited() {
     PullFromControls();
     CopyToField(m_strFunName, m_bot.funname);
+    m_history->Commit("Fun Name", EditRun::FunName);
     UpdateTitle();
 }
 
@@ -149,6 +174,7 @@ void CMainDlg::OnGenderPicked() {
     PullFromControls();
     if (m_nGender >= 0 && m_nGender < 3) CopyToField(QString(kGenders[m_nGender]), m_bot.gender);
     PushToControls();
+    m_history->Commit("Bot Gender");
     UpdateTitle();
 }
 

@@ -6,12 +6,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <map>
+#include <memory>
 #include <string>
 
-#include "app/saved_bot.h"
+#include "app/bot_history.h"
+#include "app/help_dlg.h"
+#include "app/relay_prompter.h"
 #include "core/app_settings.h"
 #include "core/bot_record.h"
 #include "platform/prompter.h"
@@ -25,6 +30,7 @@ class CFileLocationsDlg;
 class CProjectDirDlg;
 class CGeneralSettingsDlg;
 class CModelDirDlg;
+class WindowState;
 
 class CMainDlg : public OpeningDialog {
     Q_OBJECT
@@ -38,8 +44,15 @@ public:
     static constexpr int kIdGender = 1004;
     static constexpr int kIdMainInfoFile = 1016;
     static constexpr int kIdEnterCatcher = 1282;
+    static constexpr int kIdStatusBar = 1290;
     // Menu commands.
     static constexpr int kCmdSaveBot = 32771;
+    static constexpr int kCmdSaveBotAs = 32791;
+    static constexpr int kCmdUndo = 32792;
+    static constexpr int kCmdRedo = 32793;
+    static constexpr int kCmdHelp = 32794;
+    static constexpr int kMenuRecentBots = 32795;
+    static constexpr int kMenuEdit = 32796;
     static constexpr int kCmdLoadBot = 32772;
     static constexpr int kCmdNewBot = 32786;
     static constexpr int kCmdCreateSource = 32777;
@@ -66,6 +79,22 @@ public:
     // Puts an editor behind one of the six editor buttons (the window owns it).
     void SetEditor(int buttonId, QDialog* editor);
 
+    // Replaces the whole bot as one step of Edit > Undo, named `what`
+    // ("Read Source"), and shows it; the bot then belongs to no project
+    // file, so Save asks for one. The commands that bring in a bot from
+    // elsewhere call this once they have read it into a record of their
+    // own, after MayDropChanges().
+    void ReplaceBot(const BotRecord& replacement, const QString& what);
+    // True when the bot may be replaced or dropped: it has no changes, or
+    // the user saved them or chose to discard them.
+    bool MayDropChanges();
+
+    // The bot's history (Edit > Undo and Redo) and the project file it
+    // belongs to.
+    BotHistory& History() { return *m_history; }
+    // The manual, when it has been opened.
+    CHelpDlg* HelpWindow() const { return m_help; }
+
     std::string m_strStartDir;
     std::string m_strCmdLineFile;
     std::string m_strLastZelkDir;
@@ -83,12 +112,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Layout and menu (main_dlg_layout.cpp).
     void BuildControls();
     void BuildMenu();
-    void AddCommand(QMenu& menu, int id, const QString& text, void (CMainDlg::*command)());
+    QAction* AddCommand(QMenu& menu, int id, const QString& text, void (CMainDlg::*command)(),
+                        const QKeySequence& shortcut = {});
+    void BuildEditMenu();
 
     // Members and boxes (main_dlg.cpp).
     void PushToControls();
@@ -105,14 +138,32 @@ private:
     void SaveSettings();  // zelk.ini in the start folder; a failure is told
     QString SettingsPath() const;
 
-    // Unsaved changes (main_dlg_changes.cpp).
+    // Unsaved changes, undo, recent bots and the status bar
+    // (main_dlg_changes.cpp).
     void UpdateTitle();
-    // True when the bot may be replaced or dropped: it has no changes, or
-    // the user saved them or chose to discard them.
-    bool MayDropChanges();
+    // After every command and button: what it changed in the bot becomes a
+    // step named `what`, and the status bar tells the outcome.
+    void AfterCommand(const QString& what);
+    void ShowResult(const QString& text);
+    // Save Bot: to the bot's project file, or asking for one.
+    bool SaveToProjectFile();
+    void Saved(const std::string& path);
+    void Loaded(const std::string& path);
+    void NoteProjectFile(const std::string& path, const QString& done);
+    // Load Bot of a file already chosen, after the question about changes.
+    void LoadProjectFile(const std::string& path);
+    // Read source: of the file chosen in a dialog (empty path) or of path.
+    void ReadSource(const std::string& path);
+    void RebuildRecentMenu();
+    void OnRecentBot(const QString& path);
+    void OnHelp();
+    void ShowHelpOver(QWidget& window, const QString& section);
+    // A dropped file, as the menu command for its kind would take it.
+    void OpenDroppedFile(const QString& path);
 
     // Commands (main_dlg_commands.cpp).
     void OnSaveBot();
+    void OnSaveBotAs();
     void OnLoadBot();
     void OnNewBot();
     void OnCreateSource();
@@ -133,9 +184,12 @@ private:
     BotRecord& m_bot;
     AppSettings& m_settings;
     ModalRunner& m_runner;
-    Prompter& m_prompter;
+    RelayPrompter m_relay;
+    Prompter& m_prompter;  // m_relay
 
     QMenuBar* m_menuBar;
+    QMenu* m_recentMenu = nullptr;
+    QStatusBar* m_statusBar;
     QLineEdit* m_editName;
     QLineEdit* m_editFunName;
     QComboBox* m_listGender;
@@ -148,7 +202,11 @@ private:
     CGeneralSettingsDlg* m_dlgGeneralSettings;
     CModelDirDlg* m_dlgModelDir;
     std::map<int, QDialog*> m_editors;  // by button id; owned through Qt parenting
-    SavedBot m_savedBot;
+    BotHistory* m_history;
+    WindowState* m_windowState = nullptr;  // made when the start folder is known
+    QPointer<CHelpDlg> m_help;
+    int m_messagesSeen = 0;     // messages shown before the current command
+    bool m_resultShown = false;  // the command told its own result
 };
 
 }  // namespace zelk

@@ -9,6 +9,7 @@
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
 #include "app/project_dir_dlg.h"
+#include "app/title_texts.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
 #include "generate/create_source.h"
@@ -18,21 +19,25 @@
 
 namespace zelk {
 
+// The status bar tells the outcome in any case; the message only when the
+// user asked for messages.
 void CMainDlg::Confirm(bool accepted, const char* changed, const char* unchanged) {
-    if (m_settings.OkCancel) m_prompter.Message(accepted ? changed : unchanged);
+    const char* outcome = accepted ? changed : unchanged;
+    ShowResult(outcome);
+    if (m_settings.OkCancel) m_prompter.Message(outcome);
 }
 
-void CMainDlg::OnSaveBot() {
+void CMainDlg::OnSaveBot() { static_cast<void>(SaveToProjectFile()); }  // the outcome was shown
+
+void CMainDlg::OnSaveBotAs() {
     std::string path;
-    if (SaveBot(m_bot, m_settings, m_prompter, &path)) m_savedBot.Remember(m_bot, path);
+    if (SaveBot(m_bot, m_settings, m_prompter, &path)) Saved(path);
 }
 
 void CMainDlg::OnLoadBot() {
     if (!MayDropChanges()) return;
     std::string path;
-    if (LoadBot(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); }, &path)) {
-        m_savedBot.Remember(m_bot, path);
-    }
+    if (LoadBot(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); }, &path)) Loaded(path);
 }
 
 void CMainDlg::OnNewBot() {
@@ -45,18 +50,35 @@ void CMainDlg::OnNewBot() {
     m_settings.BotFoldSet = 0;
     CopyBytesToField(kBotFoldEmpty, m_settings.BotFold, kBotFoldSize);
     PushToControls();
-    m_savedBot.Remember(m_bot, {});  // a new bot belongs to no project file yet
+    m_history->Start({});  // a new bot belongs to no project file yet
+    ShowResult("New bot");
 }
 
-void CMainDlg::OnCreateSource() { CreateSource(m_bot, m_settings, m_prompter); }
+void CMainDlg::OnCreateSource() {
+    const int before = m_relay.Shown();
+    // The first message of a success names the bot's folder on its second line.
+    if (CreateSource(m_bot, m_settings, m_prompter) && m_relay.Shown() > before) {
+        ShowResult("Source created in " + SourceFolderOfMessage(m_relay.FirstSince(before)));
+    }
+}
 
-void CMainDlg::OnReadSource() {
+void CMainDlg::OnReadSource() { ReadSource({}); }
+
+void CMainDlg::ReadSource(const std::string& path) {
     if (!MayDropChanges()) return;
-    // A bot read from the game's files belongs to no project file.
-    const bool read = ReadSourceCommand(
-        m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); },
-        [this](const std::vector<std::string>& names) { return ChooseBotEntry(m_runner, names, this); });
-    if (read) m_savedBot.Remember(m_bot, {});
+    // Read into a record of its own: the bot is replaced, as one step of its
+    // history, only when everything was read.
+    auto read = std::make_unique<BotRecord>(m_bot);
+    const auto replace = [this, &read] { ReplaceBot(*read, "Read Source"); };
+    const EntryChooser choose = [this](const std::vector<std::string>& names) {
+        return ChooseBotEntry(m_runner, names, this);
+    };
+    // The outcome was shown.
+    if (path.empty()) {
+        static_cast<void>(ReadSourceCommand(*read, m_settings, m_prompter, replace, choose));
+    } else {
+        static_cast<void>(ReadSourceFile(*read, path, m_prompter, replace, choose));
+    }
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }

@@ -1,5 +1,7 @@
 // The main window's controls and menu.
 #include <QAction>
+#include <QKeySequence>
+#include <QUndoStack>
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
@@ -127,6 +129,9 @@ void CMainDlg::BuildControls() {
     layout->addLayout(editors);
     layout->addSpacing(6);
     layout->addWidget(new QLabel(kCreditLine, this), 0, Qt::AlignLeft);
+    m_statusBar->setSizeGripEnabled(false);
+    m_statusBar->setAccessibleName("Status");
+    layout->addWidget(m_statusBar);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab goes as the window's controls are listed, not as the columns stand:
@@ -142,24 +147,36 @@ void CMainDlg::BuildControls() {
 // The order of Tab is fixed when the window is built.
 void CMainDlg::PrepareKeyboard() { FocusFirstControl(*this); }
 
-CMainDlg::~CMainDlg() = default;
+// The history goes first and quietly: its stack tells that it was cleared.
+CMainDlg::~CMainDlg() {
+    disconnect(&m_history->Stack(), nullptr, this, nullptr);
+    delete m_history;
+}
 
-void CMainDlg::AddCommand(QMenu& menu, int id, const QString& text, void (CMainDlg::*command)()) {
+QAction* CMainDlg::AddCommand(QMenu& menu, int id, const QString& text, void (CMainDlg::*command)(),
+                              const QKeySequence& shortcut) {
     QAction* action = WithId(menu.addAction(text), id);
+    action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, command);
+    return action;
 }
 
 void CMainDlg::BuildMenu() {
     QMenu* file = m_menuBar->addMenu("&File");
-    AddCommand(*file, kCmdSaveBot, "&Save Bot", &CMainDlg::OnSaveBot);
-    AddCommand(*file, kCmdLoadBot, "&Load Bot", &CMainDlg::OnLoadBot);
-    AddCommand(*file, kCmdNewBot, "&New Bot", &CMainDlg::OnNewBot);
+    AddCommand(*file, kCmdSaveBot, "&Save Bot", &CMainDlg::OnSaveBot, QKeySequence::Save);
+    AddCommand(*file, kCmdSaveBotAs, "Save Bot &As...", &CMainDlg::OnSaveBotAs, QKeySequence("Ctrl+Shift+S"));
+    AddCommand(*file, kCmdLoadBot, "&Load Bot", &CMainDlg::OnLoadBot, QKeySequence::Open);
+    AddCommand(*file, kCmdNewBot, "&New Bot", &CMainDlg::OnNewBot, QKeySequence::New);
+    m_recentMenu = WithId(file->addMenu("Recent &Bots"), kMenuRecentBots);
+    m_recentMenu->setEnabled(false);
     file->addSeparator();
-    AddCommand(*file, kCmdCreateSource, "&Create Vorn source", &CMainDlg::OnCreateSource);
+    AddCommand(*file, kCmdCreateSource, "&Create Vorn source", &CMainDlg::OnCreateSource, QKeySequence("Ctrl+G"));
     AddCommand(*file, kCmdReadSource, "&Read Vorn Source", &CMainDlg::OnReadSource);
-    AddCommand(*file, kCmdExportPackage, "&Export Package...", &CMainDlg::OnExportPackage);
+    AddCommand(*file, kCmdExportPackage, "&Export Package...", &CMainDlg::OnExportPackage, QKeySequence("Ctrl+E"));
     file->addSeparator();
-    AddCommand(*file, kCmdExit, "E&xit", &CMainDlg::OnExitCommand);
+    AddCommand(*file, kCmdExit, "E&xit", &CMainDlg::OnExitCommand, QKeySequence("Ctrl+Q"));
+
+    BuildEditMenu();
 
     QMenu* settings = m_menuBar->addMenu("&Settings");
     AddCommand(*settings, kCmdModelDir, "Base &Model Dir", &CMainDlg::OnModelDir);
@@ -170,7 +187,23 @@ void CMainDlg::BuildMenu() {
     AddCommand(*settings, kCmdMakeDefaultBot, "Make Default &Bot", &CMainDlg::OnMakeDefaultBot);
 
     QMenu* help = m_menuBar->addMenu("&Help");
+    AddCommand(*help, kCmdHelp, "Zelk &Help", &CMainDlg::OnHelp, QKeySequence(Qt::Key_F1));
     AddCommand(*help, kCmdAbout, "&About", &CMainDlg::OnAbout);
+}
+
+// Undo and Redo name the step they take back or make again ("Undo Skill
+// Variables").
+void CMainDlg::BuildEditMenu() {
+    QMenu* edit = WithId(m_menuBar->addMenu("&Edit"), kMenuEdit);
+    QUndoStack& stack = m_history->Stack();
+    QAction* undo = WithId(stack.createUndoAction(this, "&Undo"), kCmdUndo);
+    undo->setShortcut(QKeySequence("Ctrl+Z"));
+    QAction* redo = WithId(stack.createRedoAction(this, "&Redo"), kCmdRedo);
+    redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    connect(undo, &QAction::triggered, this, [this] { m_statusBar->showMessage("Undone: " + m_history->Stack().redoText()); });
+    connect(redo, &QAction::triggered, this, [this] { m_statusBar->showMessage("Redone: " + m_history->Stack().undoText()); });
+    edit->addAction(undo);
+    edit->addAction(redo);
 }
 
 }  // namespace zelk

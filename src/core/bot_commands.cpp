@@ -34,27 +34,35 @@ FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& setting
 
 bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter, std::string* savedPath) {
     std::optional<std::string> path = prompter.SaveFileName(ProjectDialog(bot, settings, "Save Your Zelk Bot"));
-    if (!path) return false;
-    const FileLock lock(*path);  // a program changing the file finishes first
+    if (!path || !SaveBotFile(bot, *path, prompter)) return false;
+    if (savedPath) *savedPath = *path;
+    return true;
+}
+
+bool SaveBotFile(const BotRecord& bot, const std::string& path, Prompter& prompter) {
+    const FileLock lock(path);  // a program changing the file finishes first
     if (!lock.Obtained()) {
         prompter.Message(kProjectFileBusyMessage);
         return false;
     }
-    const ProjectFileResult result = WriteProjectFile(bot, *path);
-    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(*path)));
-    if (result != ProjectFileResult::Ok) return false;
-    if (savedPath) *savedPath = *path;
-    return true;
+    const ProjectFileResult result = WriteProjectFile(bot, path);
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(path)));
+    return result == ProjectFileResult::Ok;
 }
 
 bool LoadBot(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
              const std::function<void()>& showLoadedBot, std::string* loadedPath) {
     std::optional<std::string> path = prompter.OpenFileName(ProjectDialog(bot, settings, "Load Your Zelk Bot"));
-    if (!path) return false;
-    const ProjectFileResult result = ReadProjectFile(bot, *path);
+    if (!path || !LoadBotFile(bot, *path, prompter, showLoadedBot)) return false;
+    if (loadedPath) *loadedPath = *path;
+    return true;
+}
+
+bool LoadBotFile(BotRecord& bot, const std::string& path, Prompter& prompter,
+                 const std::function<void()>& showLoadedBot) {
+    const ProjectFileResult result = ReadProjectFile(bot, path);
     if (result == ProjectFileResult::Ok && showLoadedBot) showLoadedBot();
-    if (result == ProjectFileResult::Ok && loadedPath) *loadedPath = *path;
-    prompter.Message(ProjectFileMessage(ProjectFileAction::Load, result, *path));
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Load, result, path));
     return result == ProjectFileResult::Ok;
 }
 

@@ -13,10 +13,15 @@
 
 namespace zelk {
 
-// File > Save Bot. Returns true when the file was written; savedPath, when
+// File > Save Bot As (and Save Bot for a bot without a project file): asks
+// for the file. Returns true when the file was written; savedPath, when
 // given, then holds the path written.
 bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter,
              std::string* savedPath = nullptr);
+
+// Writes the bot to path, without a question, and tells the outcome. True
+// when the file was written.
+bool SaveBotFile(const BotRecord& bot, const std::string& path, Prompter& prompter);
 
 // File > Load Bot. Returns true when the bot was replaced; a failed load
 // leaves the bot as it was. showLoadedBot, when given, runs after a
@@ -25,6 +30,10 @@ bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompt
 // holds the path read.
 bool LoadBot(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
              const std::function<void()>& showLoadedBot = {}, std::string* loadedPath = nullptr);
+
+// Reads the bot from path, as Load Bot does once a file is chosen.
+bool LoadBotFile(BotRecord& bot, const std::string& path, Prompter& prompter,
+                 const std::function<void()>& showLoadedBot = {});
 
 // Settings > Make Default Bot: startFolder + separator + "defbot.ini".
 bool MakeDefaultBot(BotRecord& bot, const std::string& startFolder, Prompter& prompter);

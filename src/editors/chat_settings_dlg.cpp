@@ -43,7 +43,7 @@ CChatSettingsDlg::CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalR
                                    Prompter& prompter, QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Chat name:"), this);
+    auto* label = new QLabel(QStringLiteral("Chat &name:"), this);
     label->setObjectName(IdName(kIdChatNameLabel));
     m_chatNameBox = new QLineEdit(this);
     m_chatNameBox->setObjectName(IdName(kIdChatName));

@@ -55,7 +55,7 @@ void CSliderDlg::BuildControls() {
     auto* layout = new QVBoxLayout(this);
 
     auto* levelRow = new QHBoxLayout;
-    auto* levelLabel = new QLabel(QStringLiteral("Current skill level:"), this);
+    auto* levelLabel = new QLabel(QStringLiteral("Current skill &level:"), this);
     if (m_layout.levelLabelId != 0) levelLabel->setObjectName(IdName(m_layout.levelLabelId));
     m_levelList = MakeLevelList(this);
     m_levelList->setCurrentIndex(-1);

@@ -56,7 +56,8 @@ public:
     virtual std::string PathText(const std::string& path) const { return PathForDisplay(path); }
 };
 
-// The application's name: the caption of messages without one of their own.
-inline constexpr const char kAppName[] = "zelk";
+// The application's display name: the caption of messages without one of
+// their own.
+inline constexpr const char kAppName[] = "Zelk";
 
 }  // namespace zelk

@@ -1,5 +1,6 @@
 #include "qt/qt_prompter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QStringList>
 
@@ -45,6 +46,9 @@ std::unique_ptr<QMessageBox> MakeSaveChangesBox(const std::string& text, const s
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
+    box->button(QMessageBox::Save)->setText("&Save");
+    box->button(QMessageBox::Discard)->setText("&Discard");
+    box->button(QMessageBox::Cancel)->setText("&Cancel");
     return box;
 }
 

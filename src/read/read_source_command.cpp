@@ -80,18 +80,21 @@ bool ReadSourceCommand(BotRecord& bot, const AppSettings& settings, Prompter& pr
     options.defaultSuffix = "bot";
     options.initialFolder = FieldText(settings.ZelkDir);
     std::optional<std::string> path = prompter.OpenFileName(options);
-    if (!path) return false;
+    return path && ReadSourceFile(bot, *path, prompter, onReplaced, chooseEntry);
+}
 
+bool ReadSourceFile(BotRecord& bot, const std::string& path, Prompter& prompter,
+                    const std::function<void()>& onReplaced, const EntryChooser& chooseEntry) {
     std::string entryName;
     if (chooseEntry) {
-        const std::vector<std::string> names = BotEntryNames(*path);
+        const std::vector<std::string> names = BotEntryNames(path);
         if (names.size() > 1) {
             std::optional<std::string> chosen = chooseEntry(names);
             if (!chosen) return false;
             entryName = *chosen;
         }
     }
-    const SourceRead outcome = ReadBotSourceReport(bot, *path, entryName);
+    const SourceRead outcome = ReadBotSourceReport(bot, path, entryName);
     if (outcome.code == kSourceRead && onReplaced) onReplaced();
     prompter.Message(ReadSourceMessage(outcome));
     return outcome.code == kSourceRead;

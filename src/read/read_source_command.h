@@ -43,4 +43,8 @@ using EntryChooser = std::function<std::optional<std::string>(const std::vector<
 bool ReadSourceCommand(BotRecord& bot, const AppSettings& settings, Prompter& prompter,
                        const std::function<void()>& onReplaced = {}, const EntryChooser& chooseEntry = {});
 
+// The same for a bot entry file already chosen (a file dropped on the window).
+bool ReadSourceFile(BotRecord& bot, const std::string& path, Prompter& prompter,
+                    const std::function<void()>& onReplaced = {}, const EntryChooser& chooseEntry = {});
+
 }  // namespace zelk

@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include "core/bot_commands.h"
+#include "core/bot_defaults.h"
+#include "core/project_file.h"
+#include "qt/latin1.h"
 #include "settings/settings_file.h"
 
 namespace zelk::test {
@@ -22,6 +25,23 @@ void MainWindowTest::Start(const std::string& cmdLineFile) {
 
 void MainWindowTest::Trigger(int command) {
     if (QAction* action = FindControl<QAction>(*window, command)) action->trigger();
+}
+
+void MainWindowTest::SaveBotNamed(const char* name, const std::string& path) {
+    auto saved = std::make_unique<BotRecord>();
+    SetBotDefaults(*saved);
+    CopyBytesToField(name, saved->name, sizeof saved->name);
+    ASSERT_EQ(WriteProjectFile(*saved, path), kProjectFileOk);
+}
+
+void MainWindowTest::StartWithTom() {
+    SaveBotNamed("Tom", start.file("tom.zlk"));
+    Start(start.file("tom.zlk"));
+    window->show();
+}
+
+void MainWindowTest::TypeName(const char* name) {
+    TypeInto(*Control<QLineEdit>(CMainDlg::kIdName), QString::fromLatin1(name));
 }
 
 void MainWindowTest::WriteSettingsFile(const std::function<void(AppSettings&)>& change) {

@@ -42,6 +42,11 @@ protected:
         return FindControl<T>(*window, id);
     }
     void Trigger(int command);
+    // A default bot named `name`, written as a project file to path.
+    static void SaveBotNamed(const char* name, const std::string& path);
+    // A started, shown window with a bot "Tom" saved as tom.zlk.
+    void StartWithTom();
+    void TypeName(const char* name);
     void WriteSettingsFile(const std::function<void(AppSettings&)>& change);
 
     TempDir start;

@@ -207,7 +207,7 @@ TEST(QtPrompterTest, FiltersBecomeQtFilters) {
 
 TEST(QtPrompterTest, MessagesShowTheProgramNameWhenTheyHaveNoCaption) {
     auto box = MakeMessageBox("File loaded", "", nullptr);
-    EXPECT_EQ(box->windowTitle(), "zelk");
+    EXPECT_EQ(box->windowTitle(), "Zelk");
     EXPECT_EQ(box->text(), "File loaded");
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     EXPECT_EQ(box->textFormat(), Qt::PlainText);  // a bot named <b>x</b> is shown as typed
@@ -225,11 +225,15 @@ TEST(QtPrompterTest, QuestionsHaveYesNoAndTheWarningIcon) {
 
 TEST(QtPrompterTest, SaveChangesHasSaveDiscardAndCancel) {
     auto box = MakeSaveChangesBox("Save changes to tom.zlk?", "", nullptr);
-    EXPECT_EQ(box->windowTitle(), "zelk");
+    EXPECT_EQ(box->windowTitle(), "Zelk");
     EXPECT_EQ(box->text(), "Save changes to tom.zlk?");
     EXPECT_EQ(box->standardButtons(), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+    // Alt and the first letter answer.
+    EXPECT_EQ(box->button(QMessageBox::Save)->text(), "&Save");
+    EXPECT_EQ(box->button(QMessageBox::Discard)->text(), "&Discard");
+    EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), "&Cancel");
 }
 
 TEST(QtPrompterTest, FileDialogsTakeEveryOption) {

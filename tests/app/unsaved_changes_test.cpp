@@ -3,6 +3,7 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,16 +21,6 @@ using Main = CMainDlg;
 
 class UnsavedChangesTest : public MainWindowTest {
 protected:
-    // A started, shown window with a bot saved as tom.zlk.
-    void StartWithTom() {
-        auto saved = std::make_unique<BotRecord>();
-        SetBotDefaults(*saved);
-        CopyBytesToField("Tom", saved->name, sizeof saved->name);
-        ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), kProjectFileOk);
-        Start(start.file("tom.zlk"));
-        window->show();
-    }
-    void TypeName(const char* name) { TypeInto(*Control<QLineEdit>(Main::kIdName), QString::fromLatin1(name)); }
     std::string SettingsFile() const { return StartFolderFile(start.str(), "zelk.ini"); }
 };
 
@@ -49,7 +40,7 @@ TEST_F(UnsavedChangesTest, TitleShowsTheProjectFileAndWhetherTheBotDiffersFromIt
     EXPECT_EQ(window->windowTitle(), "tom.zlk* - Zelk");
 
     prompter.fileAnswers = {start.file("b\xc3\xb6ts.zlk")};
-    Trigger(Main::kCmdSaveBot);
+    Trigger(Main::kCmdSaveBotAs);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("böts.zlk - Zelk"));
     // The message shows the path as the file system names it, as record text.
     EXPECT_NE(prompter.MessageTexts().back().find("/b\xf6ts.zlk"), std::string::npos);
@@ -142,8 +133,24 @@ TEST_P(DroppingCommandTest, DiscardGoesOnWithoutSaving) {
     EXPECT_STREQ(onDisk->name, "Tom");
 }
 
-TEST_P(DroppingCommandTest, SaveRunsSaveBotThenGoesOn) {
+// A bot with a project file is saved to it at once; an untitled one asks
+// for a file as Save Bot does.
+TEST_P(DroppingCommandTest, SaveWritesTheProjectFileThenGoesOn) {
     StartWithTom();
+    TypeName("Tomas");
+    prompter.saveChangesAnswers = {SaveChangesAnswer::Save};
+    GetParam().run(*this, *window);
+    EXPECT_TRUE(prompter.saveDialogs.empty());
+    EXPECT_EQ(prompter.MessageTexts().at(0), "File saved:\n" + start.file("tom.zlk"));
+    EXPECT_TRUE(GetParam().wentOn(prompter, *window));
+    auto onDisk = std::make_unique<BotRecord>();
+    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tom.zlk")), kProjectFileOk);
+    EXPECT_STREQ(onDisk->name, "Tomas");
+}
+
+TEST_P(DroppingCommandTest, SaveOfAnUntitledBotAsksForTheFile) {
+    Start();
+    window->show();
     TypeName("Tomas");
     prompter.saveChangesAnswers = {SaveChangesAnswer::Save};
     prompter.fileAnswers = {start.file("tomas.zlk")};
@@ -151,7 +158,6 @@ TEST_P(DroppingCommandTest, SaveRunsSaveBotThenGoesOn) {
     ASSERT_EQ(prompter.saveDialogs.size(), 1u);
     EXPECT_EQ(prompter.saveDialogs[0].title, "Save Your Zelk Bot");
     EXPECT_EQ(prompter.saveDialogs[0].suggestedName, "tomas.zlk");
-    EXPECT_EQ(prompter.MessageTexts().at(0), "File saved:\n" + start.file("tomas.zlk"));
     EXPECT_TRUE(GetParam().wentOn(prompter, *window));
     auto onDisk = std::make_unique<BotRecord>();
     ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tomas.zlk")), kProjectFileOk);
@@ -159,18 +165,36 @@ TEST_P(DroppingCommandTest, SaveRunsSaveBotThenGoesOn) {
 }
 
 TEST_P(DroppingCommandTest, ACancelledOrFailedSaveKeepsTheWindow) {
-    for (const bool cancelled : {true, false}) {
-        SCOPED_TRACE(cancelled ? "save dialog cancelled" : "save failed");
+    struct Case {
+        const char* what;
+        bool titled;
+        std::optional<std::string> file;  // the save dialog's answer
+    };
+    const Case cases[] = {
+        {"save dialog cancelled", false, std::nullopt},
+        {"save to a missing folder", false, start.file("missing/tomas.zlk")},
+        {"project file replaced by a folder", true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         prompter = ScriptedPrompter();
-        StartWithTom();
+        std::filesystem::remove_all(start.file("tom.zlk"));
+        if (c.titled) {
+            StartWithTom();
+            std::filesystem::remove(start.file("tom.zlk"));
+            std::filesystem::create_directory(start.file("tom.zlk"));
+        } else {
+            Start();
+            window->show();
+        }
         TypeName("Tomas");
         prompter.saveChangesAnswers = {SaveChangesAnswer::Save};
-        if (!cancelled) prompter.fileAnswers = {start.file("missing/tomas.zlk")};
+        prompter.fileAnswers = {c.file};
         GetParam().run(*this, *window);
-        EXPECT_EQ(prompter.saveDialogs.size(), 1u);
+        EXPECT_EQ(prompter.saveDialogs.size(), c.titled ? 0u : 1u);
         EXPECT_FALSE(GetParam().wentOn(prompter, *window));
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->windowTitle(), "tom.zlk* - Zelk");
+        EXPECT_EQ(window->windowTitle(), c.titled ? "tom.zlk* - Zelk" : "untitled* - Zelk");
     }
 }
 

@@ -330,6 +330,7 @@ def file_name_box(pyatspi, dialog):
 
 
 def main(drive_editor=None):
+    """The whole run: another smoke script passes its own drive function."""
     if len(sys.argv) != 3:
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2

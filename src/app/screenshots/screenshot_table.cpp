@@ -1,5 +1,7 @@
 #include "app/screenshots/screenshot_table.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <iterator>
 #include <vector>
 
@@ -7,13 +9,17 @@
 #include "app/editor_registry.h"
 #include "app/file_locations_dlg.h"
 #include "app/general_settings_dlg.h"
+#include "app/help_dlg.h"
 #include "app/main_dlg.h"
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "core/bot_commands.h"
+#include "core/field_text.h"
+#include "editors/chat/chat_convos_dlg.h"
 #include "editors/chat/chat_responses_dlg.h"
+#include "qt/control_id.h"
 #include "qt/qt_prompter.h"
 #include "settings/settings_file.h"
 
@@ -33,6 +39,30 @@ std::unique_ptr<QWidget> MainWindow(Context& context, bool bothTabs) {
     return window;
 }
 
+// The Edit menu as it drops down from the main window after the bot's name
+// was typed: Undo names the step.
+class EditMenu : public QMenu {
+public:
+    explicit EditMenu(Context& context) : m_window(MainWindow(context, false)) {
+        auto& window = static_cast<CMainDlg&>(*m_window);
+        window.OnOpen();
+        auto* name = window.findChild<QLineEdit*>(IdName(CMainDlg::kIdName));
+        name->setText("Mr. Nobody Jr");
+        emit name->textEdited(name->text());
+        addActions(window.findChild<QMenu*>(IdName(CMainDlg::kMenuEdit))->actions());
+    }
+
+private:
+    std::unique_ptr<QWidget> m_window;
+};
+
+// The manual at its start.
+std::unique_ptr<QWidget> HelpWindow() {
+    auto help = std::make_unique<CHelpDlg>();
+    help->ShowSection({});
+    return help;
+}
+
 // An editor of the registry. One that follows the weight level gets weights
 // per skill level, so that its level list works and Apply to All shows.
 std::unique_ptr<QWidget> Editor(const EditorDialog& editor, Context& context) {
@@ -48,6 +78,14 @@ std::unique_ptr<QWidget> Editor(const EditorDialog& editor, Context& context) {
         lines[1] = "See you on #LEVEL_NAME#, #RANDOM_PLAYER#";
         responses->SetResponses(lines);
     }
+    // Chat Convos: a few situations with lines, so that their marks show.
+    if (dynamic_cast<CChatConvosDlg*>(dialog.get())) {
+        const char* lines[] = {"Hello all", "Ready when you are", "Let's go"};
+        for (int line = 0; line < 3; ++line) {
+            StoreFieldTextCut(context.bot.skills[0].chat.chat_lines[0][line], lines[line]);
+        }
+        StoreFieldTextCut(context.bot.skills[0].chat.chat_lines[11][0], "Not again");
+    }
     return dialog;
 }
 
@@ -55,6 +93,8 @@ std::unique_ptr<QWidget> Editor(const EditorDialog& editor, Context& context) {
 const Row kWindows[] = {
     {"main_window", [](Context& c) { return MainWindow(c, false); }},
     {"main_window_both_tabs", [](Context& c) { return MainWindow(c, true); }},
+    {"edit_menu", [](Context& c) -> std::unique_ptr<QWidget> { return std::make_unique<EditMenu>(c); }},
+    {"help_window", [](Context&) { return HelpWindow(); }},
     {"model_directory", [](Context& c) { return std::make_unique<CModelDirDlg>(c.bot, c.settings, c.prompter); }},
     {"zlk_directory", [](Context& c) { return std::make_unique<CProjectDirDlg>(c.settings, c.prompter); }},
     {"file_locations",

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "editors/chat/line_count_badge.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
 #include "qt/latin1.h"
@@ -67,7 +68,7 @@ CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunne
       m_dlgResponses(this) {
     setWindowTitle(QStringLiteral("Chat Convos"));
 
-    auto* skillLabel = WithId(new QLabel(QStringLiteral("Current skill level:"), this), kIdSkillLabel);
+    auto* skillLabel = WithId(new QLabel(QStringLiteral("Current skill &level:"), this), kIdSkillLabel);
     m_skillList = MakeLevelList(this);
     skillLabel->setBuddy(m_skillList);
     connect(m_skillList, &QComboBox::activated, this, &CChatConvosDlg::OnSkillPicked);
@@ -115,7 +116,22 @@ void CChatConvosDlg::OnOpen() {
     ShowMembers();
 }
 
-void CChatConvosDlg::ShowMembers() { m_skillList->setCurrentIndex(m_nSkill); }
+void CChatConvosDlg::ShowMembers() {
+    m_skillList->setCurrentIndex(m_nSkill);
+    ShowLineCounts();
+}
+
+// Each button tells how many of its lines are written at the level shown.
+void CChatConvosDlg::ShowLineCounts() {
+    for (const ChatType& type : ChatTypes()) {
+        auto* button = findChild<QPushButton*>(IdName(ButtonIdOfChatType(type.number)));
+        if (!button) continue;
+        const int written = WrittenLines(BlockOfWeightSkill().chat.chat_lines[type.number]);
+        button->setIcon(LineCountBadge(written));
+        button->setToolTip(LineCountText(written));
+        button->setAccessibleDescription(LineCountText(written));
+    }
+}
 
 void CChatConvosDlg::OnSkillPicked(int index) {
     if (index < 0 || index >= kSkillLevels) return;
@@ -149,6 +165,7 @@ void CChatConvosDlg::EditChatResponses(std::string_view displayName, ChatLines& 
 
 void CChatConvosDlg::OnSituationButton(const ChatType& type) {
     EditChatResponses(type.displayName, BlockOfWeightSkill().chat.chat_lines[type.number]);
+    ShowLineCounts();
 }
 
 void CChatConvosDlg::OnApplyToAll() {
@@ -164,6 +181,7 @@ void CChatConvosDlg::OnApplyToAll() {
         for (const ChatType& type : ChatTypes()) OnSituationButton(type);
     }
     m_settings.CurrentWeightSkill = rememberedSkill;
+    ShowLineCounts();
     m_prompter.Message("These settings have been applied to all skill levels");
 }
 

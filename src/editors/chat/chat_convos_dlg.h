@@ -55,6 +55,7 @@ private:
     void OnApplyToAll();
     SkillBlock& BlockOfWeightSkill();
     void ShowMembers();
+    void ShowLineCounts();
 
     BotRecord& m_bot;
     AppSettings& m_settings;

@@ -26,6 +26,12 @@ namespace {
 // Wide enough for most of a line's 79 characters; the boxes scroll for more.
 constexpr int kBoxWidthInCharacters = 60;
 
+// "Response &1:" ... "Response 1&0:": Alt and the response's last digit.
+QString ResponseLabel(int response) {
+    const QString number = QString::number(response + 1);
+    return QStringLiteral("Response %1&%2:").arg(number.left(number.size() - 1), number.right(1));
+}
+
 }  // namespace
 
 CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
@@ -42,7 +48,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     grid->addWidget(m_titleBox, 0, 1);
 
     for (int response = 0; response < kChatResponses; ++response) {
-        auto* label = WithId(new QLabel(QStringLiteral("Response %1:").arg(response + 1), this),
+        auto* label = WithId(new QLabel(ResponseLabel(response), this),
                              kIdResponseLabels[response]);
         auto* box = WithId(new QLineEdit(this), kIdResponseBoxes[response]);
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * kBoxWidthInCharacters);
@@ -65,7 +71,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     connect(insert, &QPushButton::clicked, this, &CChatResponsesDlg::OnInsert);
     auto* placeholderRow = new QHBoxLayout;
     // Tells what the list offers, to the eye and to screen readers.
-    placeholderRow->addWidget(MakeBuddyLabel(QStringLiteral("Placeholder:"), m_placeholderList, this));
+    placeholderRow->addWidget(MakeBuddyLabel(QStringLiteral("&Placeholder:"), m_placeholderList, this));
     placeholderRow->addWidget(m_placeholderList, 1);
     placeholderRow->addWidget(insert);
 

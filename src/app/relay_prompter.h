@@ -1,0 +1,50 @@
+// A Prompter that passes everything on to another and keeps the last
+// message shown, so that the main window's status bar can repeat a result
+// after its message box is gone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/prompter.h"
+
+namespace zelk {
+
+class RelayPrompter : public Prompter {
+public:
+    explicit RelayPrompter(Prompter& next) : m_next(next) {}
+
+    void Message(const std::string& text, const std::string& caption = {}) override {
+        m_shown.push_back(text);
+        m_next.Message(text, caption);
+    }
+    void Warning(const std::string& text) override { m_next.Warning(text); }
+    bool AskYesNo(const std::string& text, const std::string& caption) override {
+        return m_next.AskYesNo(text, caption);
+    }
+    SaveChangesAnswer AskSaveChanges(const std::string& text, const std::string& caption) override {
+        return m_next.AskSaveChanges(text, caption);
+    }
+    std::optional<std::string> SaveFileName(const FileDialogOptions& options) override {
+        return m_next.SaveFileName(options);
+    }
+    std::optional<std::string> OpenFileName(const FileDialogOptions& options) override {
+        return m_next.OpenFileName(options);
+    }
+    std::string BrowseForFolder(const std::string& title) override { return m_next.BrowseForFolder(title); }
+    std::string PathText(const std::string& path) const override { return m_next.PathText(path); }
+
+    // How many messages were shown, the last one, and the first one after
+    // the first `count` (empty text when there is none).
+    int Shown() const { return static_cast<int>(m_shown.size()); }
+    std::string Last() const { return m_shown.empty() ? std::string() : m_shown.back(); }
+    std::string FirstSince(int count) const {
+        return count >= 0 && count < Shown() ? m_shown[count] : std::string();
+    }
+
+private:
+    Prompter& m_next;
+    std::vector<std::string> m_shown;
+};
+
+}  // namespace zelk
