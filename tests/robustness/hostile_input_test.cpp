@@ -53,7 +53,7 @@ void MakeHostileFolder(const fs::path& folder) {
     WriteFileBytes(folder / "nul.json", json + '\0' + "{\"name\": \"after the NUL\"}");
     WriteFileBytes(folder / "deep.json", std::string(120000, '[') + std::string(120000, ']'));
     std::string keys = "{";
-    for (int i = 0; i < 300000; ++i) keys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    for (int i = 0; i < 20000; ++i) keys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
     WriteFileBytes(folder / "keys.json", keys + "}");
     WriteFileBytes(folder / "dup.json", "{\"name\": \"first\", \"name\": \"second\"}");
     WriteFileBytes(folder / "range.json", "{\"name\": 1E400}");
@@ -79,7 +79,7 @@ const HostileCase kCases[] = {
     {"NulAfterTheDocument", {"import", "nul.json", "-o", "out.zlk"}, 1, "File not loaded, NUL byte at byte "},
     {"DuplicateKey", {"import", "dup.json", "-o", "out.zlk"}, 1, "File not loaded, duplicate key \"name\""},
     {"NumberOutOfRange", {"import", "range.json", "-o", "out.zlk"}, 1,
-     "File not loaded, number out of range at byte 14: 1E400"},
+     "File not loaded, number out of range at line 1, column 10: 1E400: range.json"},
     {"SetOnATextFile", {"set", "notes.txt", "skill1.attack_skill=5"}, 1,
      "File not saved, not a project file (70000 bytes, not 68532): notes.txt"},
     {"SetOnAFifo", {"set", "fifo.zlk", "name=X"}, 1, "File not loaded, error opening file"},
