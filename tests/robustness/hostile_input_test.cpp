@@ -136,6 +136,8 @@ const HostileCase kCases[] = {
     // What Create source refuses, set and import refuse in its words.
     {"SetADoubleQuote", {"set", "bot.zlk", "name=a\"b"}, 1, "Key \"name\": holds a double quote"},
     {"ImportADoubleQuote", {"import", "quote.json", "-o", "out.zlk"}, 1, "Key \"name\": holds a double quote"},
+    {"SetANameWithoutLetters", {"set", "bot.zlk", "name=!!!"}, 1,
+     "Key \"name\": holds no letter or digit to name the bot's files by"},
     {"SetANegativeValue", {"set", "bot.zlk", "skill4.camper=-1"}, 1, "Key \"skill4.camper\": is negative"},
     {"ImportANegativeValue", {"import", "negative.json", "-o", "out.zlk"}, 1, "Key \"skills.4.camper\": is negative"},
     // The bot folder is one folder name below the base, whatever it holds.
