@@ -10,6 +10,9 @@ namespace zelk::cli {
 std::string StoreUtf8Text(const RecordField& field, char* dest, std::string_view utf8) {
     const Latin1Result converted = Utf8ToLatin1(utf8);
     if (converted.refusal != Latin1Refusal::None) return std::string(DescribeRefusal(converted.refusal));
+    if (const TextFault fault = StoredTextFault(field.id, converted.bytes); fault != TextFault::None) {
+        return std::string(DescribeTextFault(fault));
+    }
     // What Create source would refuse is refused here already, in its words.
     if (const TextFault fault = WrittenTextFault(field.id, converted.bytes); fault != TextFault::None) {
         return std::string(DescribeTextFault(fault));

@@ -120,11 +120,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(zelk::fuzz::SameBytes(*checked, unterminated ? *open : *loaded));
 
     // Shown and imported again: the same bot, with nothing behind its texts,
-    // unless it holds what import refuses as Create source does (a control
-    // character, a file name leading out of the game's folder, a character
-    // the place a text is written to cannot carry, a name without a letter
-    // or digit, a negative number); then import says so.
+    // unless a text holds what import refuses (a control character, a file
+    // name leading out of the game's folder); then import says so.
     bool refusable = false;
+    zelk::ForEachRecordText([&](const zelk::RecordField& field, int block, int slot) {
+        const std::string_view text = zelk::TextOf(*loaded, field, block, slot);
+        if (zelk::StoredTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
+    });
+    // Import also refuses what Create source refuses: a character the place a
+    // text is written to cannot carry, a name without a letter or digit, a
+    // negative number.
     zelk::ForEachRecordText([&](const zelk::RecordField& field, int block, int slot) {
         const std::string_view text = zelk::TextOf(*loaded, field, block, slot);
         if (zelk::WrittenTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
