@@ -20,9 +20,7 @@ void ReportFailure(std::string_view text) {
 }
 
 void ReportNotProjectFile(ProjectFileAction action, const std::string& why, const std::string& path) {
-    const std::string refused = ProjectFileMessage(action, ProjectFileResult::NotProjectFile, path);
-    const std::size_t colon = refused.rfind(": ");  // "File not loaded, not a project file: PATH"
-    ReportFailure(refused.substr(0, colon) + " (" + why + ")" + refused.substr(colon) +
+    ReportFailure(ProjectFileMessage(action, ProjectFileResult::NotProjectFile, path, why) +
                   "\nA project file is a bot that Save Bot or zelk-cli new, set, import or read wrote; the file "
                   "was left as it is.");
 }

@@ -29,7 +29,8 @@ constexpr ActionTexts kActionTexts[] = {
 
 }  // namespace
 
-std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path) {
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
+                               const std::string& why) {
     const ActionTexts* found = kActionTexts;
     while (found->action != action) ++found;
     const ActionTexts& texts = *found;
@@ -37,7 +38,9 @@ std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult resul
         case ProjectFileResult::Ok:
             return action == ProjectFileAction::Save ? texts.done + path : std::string(texts.done);
         case ProjectFileResult::CannotOpen: return std::string(texts.notDone) + ", error opening file";
-        case ProjectFileResult::NotProjectFile: return std::string(texts.notDone) + ", not a project file: " + path;
+        case ProjectFileResult::NotProjectFile:
+            return std::string(texts.notDone) + ", not a project file" + (why.empty() ? "" : " (" + why + ")") + ": " +
+                   path;
         default: return std::string(texts.notDone) + ", error " + texts.transfer + " file";
     }
 }

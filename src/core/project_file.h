@@ -47,8 +47,10 @@ ProjectFileResult ReadCheckedProjectFile(BotRecord& bot, const std::string& path
 // What the user is told after a project file was saved, loaded or written as
 // the default bot: "File saved:" and the path, "File not loaded, error
 // opening file", "Default bot not set, error writing file", "File not
-// loaded, not a project file: PATH", ...
+// loaded, not a project file (WHY): PATH", ... (why: the fault found, for
+// NotProjectFile).
 enum class ProjectFileAction { Save, Load, MakeDefault };
-std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path);
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
+                               const std::string& why = {});
 
 }  // namespace zelk
