@@ -115,8 +115,12 @@ void CMainDlg::OnOpen() {
         m_history->Start({});
     }
     SetSettingsDefaults(m_settings);
-    // A missing or unreadable settings file keeps the defaults.
-    static_cast<void>(ReadSettingsFile(m_settings, StartFolderFile(m_strStartDir, "zelk.ini")));
+    // A missing or unreadable settings file keeps the defaults silently; one
+    // too large to be a settings file is named.
+    const std::string settingsPath = StartFolderFile(m_strStartDir, "zelk.ini");
+    if (ReadSettingsFile(m_settings, settingsPath) == SettingsFileResult::TooLarge) {
+        m_prompter.Warning(SettingsFileMessage(m_prompter.PathText(settingsPath)));
+    }
     {
         QSignalBlocker skillTabs(m_tabSkill), weightTabs(m_tabWeightSkill);
         m_tabSkill->setCurrentIndex(0);

@@ -158,6 +158,10 @@ private:
             refusals.push_back(KeyRefusal(Join(path, key), "number out of 32-bit range"));
             return;
         }
+        if (value->get<std::int64_t>() < 0) {
+            refusals.push_back(KeyRefusal(Join(path, key), kNegativeValue));
+            return;
+        }
         field = static_cast<std::int32_t>(value->get<std::int64_t>());
     }
 

@@ -71,6 +71,7 @@ std::string SetSkillKey(BotRecord& bot, int block, std::string_view key, std::st
         const ParsedInt parsed = ParseInt(value);
         if (parsed.error == std::errc::result_out_of_range) return KeyRefusal(key, "number out of 32-bit range");
         if (parsed.error != std::errc{}) return KeyRefusal(key, "not an integer");
+        if (parsed.value < 0) return KeyRefusal(key, kNegativeValue);
         field->ref(bot.skills[block]) = parsed.value;
         return {};
     }

@@ -19,10 +19,21 @@ void ReportFailure(std::string_view text) {
     std::cerr.flush();
 }
 
-bool LoadBotOrReport(BotRecord& bot, const std::string& path) {
-    const ProjectFileResult result = ReadProjectFile(bot, path);
+void ReportNotProjectFile(ProjectFileAction action, const std::string& why, const std::string& path) {
+    ReportFailure(ProjectFileMessage(action, ProjectFileResult::NotProjectFile, path, why) +
+                  "\nA project file is a bot that Save Bot or zelk-cli new, set, import or read wrote; the file "
+                  "was left as it is.");
+}
+
+bool LoadBotOrReport(BotRecord& bot, const std::string& path, ProjectFileAction refusedAs) {
+    std::string fault;
+    const ProjectFileResult result = ReadCheckedProjectFile(bot, path, &fault);
     if (result == ProjectFileResult::Ok) return true;
-    ReportFailure(ProjectFileMessage(ProjectFileAction::Load, result, path));
+    if (result == ProjectFileResult::NotProjectFile) {
+        ReportNotProjectFile(refusedAs, fault, path);
+    } else {
+        ReportFailure(ProjectFileMessage(ProjectFileAction::Load, result, path));
+    }
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "core/project_file.h"
 
 namespace zelk::cli {
 
@@ -19,10 +20,17 @@ inline constexpr int kExitUsage = 2;
 bool ReportSuccess(std::string_view text);
 void ReportFailure(std::string_view text);
 
-// Reads a project file into the record, as Load Bot does. On failure the
-// editor's message goes to stderr ("File not loaded, error reading file"),
-// the record is unchanged and the result is false.
-bool LoadBotOrReport(BotRecord& bot, const std::string& path);
+// Reads a project file into the record, as Load Bot does, but refuses a
+// file that is no project file (FindProjectFileFault) instead of printing
+// or rewriting garbage. On failure the editor's message goes to stderr
+// ("File not loaded, error reading file"; a file that is none: "File not
+// loaded, not a project file (WHY): PATH", or "File not saved, ..." for
+// refusedAs Save), the record is unchanged and the result is false.
+bool LoadBotOrReport(BotRecord& bot, const std::string& path,
+                     ProjectFileAction refusedAs = ProjectFileAction::Load);
+
+// "File not saved, not a project file (WHY): PATH", and what a project file is.
+void ReportNotProjectFile(ProjectFileAction action, const std::string& why, const std::string& path);
 
 // Writes the record as Save Bot does (the old file is replaced only when the
 // whole new one was written) and reports "File saved:" and the path on

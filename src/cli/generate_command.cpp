@@ -48,9 +48,13 @@ int RunGenerate(const GenerateArguments& arguments) {
         if (!base.empty() && base.back() != kPathSep) base += kPathSep;
         if (!StoreOption(settings.BaseDir, kBaseDirSize, base, "--base")) return kExitUsage;
     }
-    if (arguments.botFolderOption->count() > 0 &&
-        !StoreOption(settings.BotFold, kBotFoldSize, arguments.botFolder, "--bot-folder")) {
-        return kExitUsage;
+    if (arguments.botFolderOption->count() > 0) {
+        // An empty BotFold means no bot folder; asked for by name, it is a slip.
+        if (arguments.botFolder.empty()) {
+            ReportFailure("--bot-folder: empty folder name (--no-use-bot-folder generates without one)");
+            return kExitUsage;
+        }
+        if (!StoreOption(settings.BotFold, kBotFoldSize, arguments.botFolder, "--bot-folder")) return kExitUsage;
     }
     arguments.switches.Apply(settings);
 

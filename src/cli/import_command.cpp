@@ -1,8 +1,8 @@
 // zelk-cli import BOT.json -o BOT.zlk: JSON, as show prints it, back to a
-// project file. A refused document writes nothing; one beyond the bot
-// document's size is refused before any value is built from it.
-#include <fstream>
-#include <iterator>
+// project file. A refused document writes nothing; anything but a regular
+// file, and a file larger than a bot's document can be, is refused before it
+// is read, and a document beyond the bot document's shape before any value
+// is built from it.
 #include <memory>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "cli/locked_save.h"
 #include "cli/json_limits.h"
 #include "cli/output_option.h"
+#include "platform/bounded_read.h"
 
 namespace zelk::cli {
 namespace {
@@ -21,24 +22,29 @@ struct ImportArguments {
     std::string output;
 };
 
+// The document show writes of a bot whose every text fills its field is
+// about 200 KB; a bot's document never comes near this.
+constexpr std::uintmax_t kMaxBotDocumentSize = 1u << 20;
+
+constexpr char kImportAdvice[] = "import reads a bot's JSON document as zelk-cli show writes it";
+
+// "File not loaded, <what was wrong>: <file>", and what import expects.
+void ReportRefusedDocument(const std::string& refusal, const std::string& path) {
+    ReportFailure(refusal + ": " + path + "\n" + kImportAdvice);
+}
+
 int RunImport(const ImportArguments& arguments) {
-    std::ifstream in(arguments.json, std::ios::binary);
-    if (!in) {
-        ReportFailure("File not loaded, error opening file");
+    const BoundedRead file = ReadWholeFile(arguments.json, kMaxBotDocumentSize);
+    if (file.fault != ReadFault::None) {
+        ReportRefusedDocument("File not loaded, " + DescribeReadFault(file, kMaxBotDocumentSize), arguments.json);
         return kExitFailure;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (const std::string refusal = CheckJsonLimits(text); !refusal.empty()) {
-        ReportFailure(refusal);
+    if (const std::string refusal = CheckJsonLimits(file.bytes); !refusal.empty()) {
+        ReportRefusedDocument(refusal, arguments.json);
         return kExitFailure;
     }
-    BotJson json;
-    try {
-        json = BotJson::parse(text);
-    } catch (const BotJson::parse_error& error) {
-        ReportFailure(std::string("File not loaded, not valid JSON: ") + error.what());
-        return kExitFailure;
-    }
+    // The check above parsed the whole document: this parse succeeds.
+    const BotJson json = BotJson::parse(file.bytes, nullptr, false);
     auto bot = std::make_unique<BotRecord>();
     const std::vector<std::string> refusals = BotFromJson(json, *bot);
     for (const std::string& refusal : refusals) ReportFailure(refusal);

@@ -1,6 +1,7 @@
 #include "cli/json_limits.h"
 
 #include <algorithm>
+#include <string>
 #include <cstddef>
 #include <memory>
 #include <set>
@@ -44,6 +45,8 @@ const Shape& Limits() {
 // the limits or the document's rules.
 class LimitChecker : public nlohmann::json_sax<BotJson> {
 public:
+    explicit LimitChecker(std::string_view text) : text_(text) {}
+
     std::string refusal;
 
     bool null() override { return Value(); }
@@ -72,13 +75,33 @@ public:
     bool start_array(std::size_t) override { return Open(); }
     bool end_array() override { return Close(); }
 
+    // The parser names the byte behind the token it stopped at: the message
+    // names where a number out of range starts, and shows only the start of
+    // a long one; for any other fault, the byte where reading stopped.
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) override {
-        if (error.id == 406) return Refuse("number out of range at byte " + std::to_string(position) + ": " + token);
-        return Refuse(std::string("not valid JSON: ") + error.what());
+        if (error.id == 406) {
+            const std::size_t start = position >= token.size() ? position - token.size() : 0;
+            return Refuse("number out of range at " + Where(start) + ": " + Shortened(token));
+        }
+        if (position > text_.size()) return Refuse("not valid JSON: the document ends early");
+        return Refuse("not valid JSON at " + Where(position > 0 ? position - 1 : 0));
     }
 
 private:
+    // "line 3, column 7", counted from 1.
+    std::string Where(std::size_t at) const {
+        const std::string_view before = text_.substr(0, std::min(at, text_.size()));
+        const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t lineStart = before.rfind('\n');
+        const std::size_t column = lineStart == std::string_view::npos ? before.size() + 1 : before.size() - lineStart;
+        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    }
+    static std::string Shortened(const std::string& token) {
+        constexpr std::size_t kShown = 24;
+        if (token.size() <= kShown) return token;
+        return token.substr(0, kShown) + "... (" + std::to_string(token.size()) + " characters)";
+    }
     bool Refuse(const std::string& why) {
         refusal = "File not loaded, " + why;
         return false;
@@ -103,6 +126,7 @@ private:
         return path + key;
     }
 
+    std::string_view text_;
     std::vector<std::set<std::string>> keys_;  // of each open object
     std::vector<std::string> path_;            // the key of each open object or array
     std::size_t keyCount_ = 0;
@@ -116,7 +140,7 @@ std::string CheckJsonLimits(std::string_view text) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         return "File not loaded, NUL byte at byte " + std::to_string(nul);
     }
-    LimitChecker checker;
+    LimitChecker checker(text);
     if (BotJson::sax_parse(text, &checker) || !checker.refusal.empty()) return checker.refusal;
     return "File not loaded, not valid JSON";
 }

@@ -7,6 +7,10 @@
 
 namespace zelk::cli {
 
+// Create source refuses a negative characteristic or weight (the game drops
+// the level, or reads the weight without its sign): so do set and import.
+inline constexpr char kNegativeValue[] = "is negative";
+
 inline std::string KeyRefusal(std::string_view key, std::string_view reason) {
     std::string message = "Key \"";
     message.append(key);

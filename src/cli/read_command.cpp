@@ -1,8 +1,9 @@
 // zelk-cli read FILE.bot -o BOT.zlk [--name NAME] [--strict]: reads a bot back
 // from the game's files, as File > Read source does, and writes it to a
 // project file. The project file is written only when the whole set was
-// read; what the bot could not take is listed on stderr. --strict refuses
-// to write anything when something was left out.
+// read; what the bot could not take is listed on stderr as the editor lists
+// it (the first lines and how many more; --verbose lists every line).
+// --strict refuses to write anything when something was left out.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ struct ReadOptions {
     std::string output;
     std::string name;
     bool strict = false;
+    bool verbose = false;
 };
 
 // The game's folder is found by cutting the bot entry file's path, so a
@@ -33,9 +35,9 @@ std::string AbsoluteBotPath(const std::string& input) {
     return (std::filesystem::path(CurrentFolder()) / path).lexically_normal().string();
 }
 
-std::string LeftOutLines(const std::vector<std::string>& leftOut) {
-    std::string text = kLeftOutHeading;
-    for (const std::string& line : leftOut) text += "\n" + line;
+std::string LeftOutLines(const std::vector<std::string>& leftOut, bool verbose) {
+    std::string text = std::string(kLeftOutHeading) + "\n" + LeftOutList(leftOut, verbose ? leftOut.size() : kLeftOutShown);
+    text.pop_back();  // the list ends in a line end, and so does the report
     return text;
 }
 
@@ -47,7 +49,7 @@ int RunRead(const ReadOptions& options) {
         return kExitFailure;
     }
     if (!outcome.leftOut.empty()) {
-        ReportFailure(LeftOutLines(outcome.leftOut));
+        ReportFailure(LeftOutLines(outcome.leftOut, options.verbose));
         if (options.strict) {
             ReportFailure("Source not read: --strict, and " + std::to_string(outcome.leftOut.size()) +
                           " thing(s) were left out");
@@ -67,6 +69,7 @@ void AddReadCommand(CLI::App& app, int& status) {
     AddOutputOption(*command, options->output);
     command->add_option("--name", options->name, "The bot to read when the file holds several")->type_name("NAME");
     command->add_flag("--strict", options->strict, "Write nothing and fail when anything was left out");
+    command->add_flag("--verbose", options->verbose, "List everything that was left out, not only the first lines");
     command->callback([options, &status] { status = RunRead(*options); });
 }
 

@@ -1,6 +1,7 @@
 #include "cli/record_texts.h"
 
 #include "cli/latin1.h"
+#include "core/bot_defaults.h"
 #include "core/field_text.h"
 #include "core/text_rules.h"
 
@@ -11,6 +12,13 @@ std::string StoreUtf8Text(const RecordField& field, char* dest, std::string_view
     if (converted.refusal != Latin1Refusal::None) return std::string(DescribeRefusal(converted.refusal));
     if (const TextFault fault = EnteredTextFault(field.id, converted.bytes); fault != TextFault::None) {
         return std::string(DescribeTextFault(fault));
+    }
+    // What Create source would refuse is refused here already, in its words.
+    if (const TextFault fault = WrittenTextFault(field.id, converted.bytes); fault != TextFault::None) {
+        return std::string(DescribeTextFault(fault));
+    }
+    if (field.id == FieldId::name && !converted.bytes.empty() && CleanedBotName(converted.bytes).empty()) {
+        return "holds no letter or digit to name the bot's files by";
     }
     const auto width = static_cast<std::size_t>(field.width);
     if (!StoreFieldText(dest, width, converted.bytes)) {

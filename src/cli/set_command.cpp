@@ -1,7 +1,7 @@
 // zelk-cli set BOT.zlk KEY=VALUE...: changes fields of a project file in
 // place. Every assignment is checked before anything is written, so a
 // refused one leaves the file as it was; only a file of a project file's
-// size is rewritten.
+// size that plausibly is one is rewritten.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,14 +25,15 @@ struct SetArguments {
 
 // Only a file of exactly a record's size is a project file; set rewrites it
 // whole, so anything else (a text file, a longer file) is left alone. A path
-// that names no regular file is left to the load, which reports it.
+// that names no regular file is left to the load, which reports it, as it
+// reports a file of the right size that holds no bot.
 bool IsNotProjectFile(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return false;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size == sizeof(BotRecord)) return false;
-    ReportFailure("File not saved, not a project file (" + std::to_string(size) + " bytes, not " +
-                  std::to_string(sizeof(BotRecord)) + "): " + path);
+    ReportNotProjectFile(ProjectFileAction::Save,
+                         std::to_string(size) + " bytes, not " + std::to_string(sizeof(BotRecord)), path);
     return true;
 }
 
@@ -46,7 +47,7 @@ int RunSet(const SetArguments& arguments) {
     }
     if (IsNotProjectFile(arguments.bot)) return kExitFailure;
     auto bot = std::make_unique<BotRecord>();
-    if (!LoadBotOrReport(*bot, arguments.bot)) return kExitFailure;
+    if (!LoadBotOrReport(*bot, arguments.bot, ProjectFileAction::Save)) return kExitFailure;
     bool refused = false;
     for (const std::string& assignment : arguments.assignments) {
         const std::size_t equals = assignment.find('=');  // present: checked while parsing

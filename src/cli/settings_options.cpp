@@ -26,7 +26,10 @@ void SwitchOptions::Apply(AppSettings& settings) const {
 AppSettings StartSettings() {
     AppSettings settings{};
     SetSettingsDefaults(settings);
-    static_cast<void>(ReadSettingsFile(settings, StartFolderFile(CurrentFolder(), "zelk.ini")));
+    const std::string path = StartFolderFile(CurrentFolder(), "zelk.ini");
+    // A missing file keeps the defaults silently, as in the editor; one too
+    // large to be a settings file is named, and the run goes on with them.
+    if (ReadSettingsFile(settings, path) == SettingsFileResult::TooLarge) ReportFailure(SettingsFileMessage(path));
     return settings;
 }
 

@@ -45,7 +45,7 @@ private:
 };
 
 // The defaults, then what zelk.ini in the current folder says (a missing
-// file keeps the defaults).
+// file keeps the defaults; a file too large to be read is named on stderr).
 AppSettings StartSettings();
 
 // A Prompter's messages: on stdout when the command succeeded, else on

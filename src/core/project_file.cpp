@@ -1,10 +1,13 @@
 #include "core/project_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "core/bot_defaults.h"
+#include "core/chat_types.h"
+#include "core/record_fields.h"
 #include "platform/output_file.h"
 #include "platform/regular_file.h"
 
@@ -26,7 +29,8 @@ constexpr ActionTexts kActionTexts[] = {
 
 }  // namespace
 
-std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path) {
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
+                               const std::string& why) {
     const ActionTexts* found = kActionTexts;
     while (found->action != action) ++found;
     const ActionTexts& texts = *found;
@@ -34,6 +38,9 @@ std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult resul
         case ProjectFileResult::Ok:
             return action == ProjectFileAction::Save ? texts.done + path : std::string(texts.done);
         case ProjectFileResult::CannotOpen: return std::string(texts.notDone) + ", error opening file";
+        case ProjectFileResult::NotProjectFile:
+            return std::string(texts.notDone) + ", not a project file" + (why.empty() ? "" : " (" + why + ")") + ": " +
+                   path;
         default: return std::string(texts.notDone) + ", error " + texts.transfer + " file";
     }
 }
@@ -45,16 +52,55 @@ ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path
     return file.Commit() ? kProjectFileOk : kProjectFileShort;
 }
 
-ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path) {
+namespace {
+
+// The file's first 68532 bytes, or why they could not be read.
+ProjectFileResult ReadImage(BotRecord& image, const std::string& path) {
     std::FILE* file = OpenRegularFileForReading(path);  // a FIFO or a device is no project file
     if (file == nullptr) return kProjectFileCannotOpen;
-    // Read aside, so that a short file leaves the bot as it was. Bytes after
-    // the record's size are not looked at.
-    auto loaded = std::make_unique<BotRecord>();
-    const std::size_t read = std::fread(loaded.get(), 1, sizeof(BotRecord), file);
+    // Bytes after the record's size are not looked at.
+    const std::size_t read = std::fread(&image, 1, sizeof(BotRecord), file);
     std::fclose(file);
-    if (read != sizeof(BotRecord)) return kProjectFileShort;
+    return read == sizeof(BotRecord) ? kProjectFileOk : kProjectFileShort;
+}
+
+// "name", "skill 4 chat_name", "skill 1 chat line game_enter 3".
+std::string TextName(const RecordField& field, int block, int slot) {
+    if (!InSkillBlock(field)) return std::string(field.name);
+    std::string name = "skill " + std::to_string(SkillNumberOfBlock(block)) + " ";
+    if (field.id != FieldId::chat_lines) return name + std::string(field.name);
+    return name + "chat line " + std::string(ChatTypes()[slot / kChatResponses].identifier) + " " +
+           std::to_string(slot % kChatResponses + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> FindProjectFileFault(const BotRecord& image) {
+    std::optional<std::string> fault;
+    ForEachRecordText([&](const RecordField& field, int block, int slot) {
+        const char* text = field.constText(image, block, slot);
+        if (fault || std::memchr(text, '\0', static_cast<std::size_t>(field.width)) != nullptr) return;
+        fault = TextName(field, block, slot) + " has no end inside its " + std::to_string(field.width) + " bytes";
+    });
+    return fault;
+}
+
+ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path) {
+    // Read aside, so that a short file leaves the bot as it was.
+    auto loaded = std::make_unique<BotRecord>();
+    if (const ProjectFileResult result = ReadImage(*loaded, path); result != kProjectFileOk) return result;
     TerminateRecordTexts(*loaded);
+    bot = *loaded;
+    return kProjectFileOk;
+}
+
+ProjectFileResult ReadCheckedProjectFile(BotRecord& bot, const std::string& path, std::string* fault) {
+    auto loaded = std::make_unique<BotRecord>();
+    if (const ProjectFileResult result = ReadImage(*loaded, path); result != kProjectFileOk) return result;
+    if (auto found = FindProjectFileFault(*loaded)) {
+        if (fault) *fault = std::move(*found);
+        return ProjectFileResult::NotProjectFile;
+    }
     bot = *loaded;
     return kProjectFileOk;
 }

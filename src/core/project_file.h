@@ -2,6 +2,7 @@
 // image of a BotRecord.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/bot_record.h"
@@ -12,6 +13,7 @@ enum class [[nodiscard]] ProjectFileResult : int {
     Ok = 0,
     CannotOpen = 1,  // not created / not opened
     Short = 2,       // not all bytes written / read
+    NotProjectFile = 3,  // read, but no project file (ReadCheckedProjectFile)
 };
 inline constexpr ProjectFileResult kProjectFileOk = ProjectFileResult::Ok;
 inline constexpr ProjectFileResult kProjectFileCannotOpen = ProjectFileResult::CannotOpen;
@@ -29,10 +31,26 @@ ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path
 // it was; on success every text of the loaded record ends inside its field.
 ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path);
 
+// Why a record image cannot be a project file, or nothing when it can: a
+// text that has no terminator inside its field ("skill 4 chat_name has no end
+// inside its 20 bytes"). Every text of a record the program writes ends
+// inside its field, while a file of notes or of random bytes of the same size
+// almost never does. The integers say nothing: every 32-bit value is one the
+// program stores (the reader, set and the editors all take the full range).
+std::optional<std::string> FindProjectFileFault(const BotRecord& image);
+
+// As ReadProjectFile, for the commands that rewrite or print a file: an
+// image with a fault gives NotProjectFile and leaves the record as it was;
+// the fault goes to *fault when given.
+ProjectFileResult ReadCheckedProjectFile(BotRecord& bot, const std::string& path, std::string* fault = nullptr);
+
 // What the user is told after a project file was saved, loaded or written as
 // the default bot: "File saved:" and the path, "File not loaded, error
-// opening file", "Default bot not set, error writing file", ...
+// opening file", "Default bot not set, error writing file", "File not
+// loaded, not a project file (WHY): PATH", ... (why: the fault found, for
+// NotProjectFile).
 enum class ProjectFileAction { Save, Load, MakeDefault };
-std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path);
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
+                               const std::string& why = {});
 
 }  // namespace zelk

@@ -134,8 +134,10 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
         return false;
     }
 
-    // The message names the bot's folder (without BuildFold's "botfiles").
-    prompter.Message("Sourced created succesfully in\n" + prompter.PathText(ParentFolder(scriptFolder)));
+    // The message names the bot's folder (without BuildFold's "botfiles"),
+    // as the system finds it: "base/x/../y/" is "base/y/".
+    const std::string botFolder = std::filesystem::path(ParentFolder(scriptFolder)).lexically_normal().string();
+    prompter.Message("Sourced created succesfully in\n" + prompter.PathText(botFolder));
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");

@@ -1,5 +1,7 @@
 #include "package/export_package.h"
 
+#include <string_view>
+
 #include "core/bot_defaults.h"
 #include "package/archive_path.h"
 #include "package/bot_package.h"
@@ -8,8 +10,20 @@
 namespace zelk {
 namespace {
 
+constexpr std::string_view kSourcePrefix = "Source not created, ";
+constexpr std::string_view kPackagePrefix = "Package not created, ";
+
+// Create source's refusals, said of the package: "Package not created, name
+// holds a double quote".
+std::string OfThePackage(const std::string& refusal) {
+    if (!refusal.starts_with(kSourcePrefix)) return refusal;
+    return std::string(kPackagePrefix) + refusal.substr(kSourcePrefix.size());
+}
+
 const char* FailureText(PackageResult result) {
     switch (result) {
+        case PackageResult::OpenFailed:
+            return "Package not created, error opening file:\n";
         case PackageResult::WriteFailed:
             return "Package not created, error writing file:\n";
         case PackageResult::ArchiveFailed:
@@ -37,7 +51,7 @@ bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std:
                    Prompter& prompter) {
     const BotPackageEntries collected = CollectBotEntries(bot, settings);
     if (!collected.refusal.empty()) {
-        for (const std::string& text : collected.refusal) prompter.Message(text);
+        for (const std::string& text : collected.refusal) prompter.Message(OfThePackage(text));
         return false;
     }
     if (ReportRefusedEntry(collected.entries, prompter)) return false;

@@ -18,6 +18,7 @@ enum class [[nodiscard]] PackageResult {
     RefusedPath,    // an entry's path fails CheckArchivePath
     DuplicatePath,  // two entries name the same path
     ArchiveFailed,  // the archive could not be built (no memory)
+    OpenFailed,     // the file could not be made (a missing or read-only folder); nothing changed
     WriteFailed,    // the file could not be written; whatever was there is unchanged
 };
 

@@ -8,12 +8,13 @@ PackageResult WritePackage(const std::string& path, std::span<const PackageEntry
     std::string archive;
     if (const PackageResult built = BuildPackage(entries, archive); built != PackageResult::Done) return built;
     OutputFile file;
-    if (file.Open(path, OutputFile::Mode::Binary)) {
+    const bool opened = file.Open(path, OutputFile::Mode::Binary);
+    if (opened) {
         file.Write(archive);
         if (file.Commit()) return PackageResult::Done;
     }
     if (reason != nullptr) *reason = file.FailureReason();
-    return PackageResult::WriteFailed;
+    return opened ? PackageResult::WriteFailed : PackageResult::OpenFailed;
 }
 
 }  // namespace zelk

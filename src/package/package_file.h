@@ -11,8 +11,8 @@ namespace zelk {
 // Builds the archive of the entries (see BuildPackage) and writes it to the
 // file at path, replacing it only once the whole archive is written: when
 // the result is not Done, a file that was there is unchanged, and nothing is
-// written at all for a refused entry. On WriteFailed, reason (when given)
-// says why in the system's words.
+// written at all for a refused entry. On OpenFailed and WriteFailed, reason
+// (when given) says why in the system's words.
 PackageResult WritePackage(const std::string& path, std::span<const PackageEntry> entries,
                            std::string* reason = nullptr);
 

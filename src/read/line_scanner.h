@@ -1,7 +1,7 @@
 // The line scanner: reading a line with comments removed, finding a line by
 // its text, going to a line by its number and matching braces. The
-// settings-file reader finds its values with it; the game's files are read
-// by their tokens (script_tokens.h).
+// settings file has a one-pass reader of its own (settings/settings_lines.h)
+// and the game's files are read by their tokens (script_tokens.h).
 //
 // The scanner keeps no state of its own between calls: the file's read
 // position is its only state, and every operation says where it leaves it.

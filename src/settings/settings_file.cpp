@@ -1,15 +1,17 @@
 #include "settings/settings_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "core/field_text.h"
 #include "core/text.h"
+#include "platform/bounded_read.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
-#include "read/line_scanner.h"
+#include "settings/settings_lines.h"
 
 namespace zelk {
 namespace {
@@ -42,43 +44,61 @@ constexpr FlagSetting kFlags[] = {
     {"UseBotFold =", &AppSettings::UseBotFold},
 };
 
-// The value of the first line holding the key: the line without the key's
-// length of characters and one blank behind them. The key is expected at the
-// start of its line; comments and trailing blanks are gone already.
-std::optional<std::string> ReadValue(LineSource& file, const char* key) {
-    file.Rewind();
-    int number = FindLine(file, key, true, 0, 0);
-    if (number < 0) return std::nullopt;
-    GoToLine(file, number);
-    LineBuffer line;
-    if (ReadLine(file, line, true) != kLineRead) return std::nullopt;
-    std::string_view value(line);
-    value.remove_prefix(std::min(std::strlen(key), value.size()));
-    if (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    return std::string(value);
+constexpr std::size_t kKeyCount = std::size(kFolders) + std::size(kFlags);
+
+const char* KeyText(std::size_t index) {
+    return index < std::size(kFolders) ? kFolders[index].key : kFlags[index - std::size(kFolders)].key;
+}
+
+// For every key, the value of the first line holding it: the line without
+// the key's length of characters and one blank behind them. The key is
+// expected at the start of its line, but found anywhere in it, as the
+// editor has always read the file.
+std::array<std::optional<std::string>, kKeyCount> ReadValues(std::string_view bytes) {
+    std::array<std::optional<std::string>, kKeyCount> values;
+    ForEachSettingsLine(bytes, [&values](std::string_view line) {
+        for (std::size_t index = 0; index < kKeyCount; ++index) {
+            const char* key = KeyText(index);
+            if (values[index] || line.find(key) == std::string_view::npos) continue;
+            std::string_view value = line;
+            value.remove_prefix(std::min(std::strlen(key), value.size()));
+            if (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+            values[index] = std::string(value);
+        }
+    });
+    return values;
 }
 
 }  // namespace
 
 SettingsFileResult ReadSettingsFile(AppSettings& settings, const std::string& path) {
-    std::optional<LineSource> file = LineSource::FromFile(path);
-    if (!file) return SettingsFileResult::Failed;
-    for (const FolderSetting& folder : kFolders) {
-        std::optional<std::string> value = ReadValue(*file, folder.key);
+    const BoundedRead file = ReadWholeFile(path, kMaxSettingsFileSize);
+    if (file.fault == ReadFault::TooLarge) return SettingsFileResult::TooLarge;
+    if (file.fault != ReadFault::None) return SettingsFileResult::Failed;
+    auto values = ReadValues(file.bytes);
+    for (std::size_t index = 0; index < std::size(kFolders); ++index) {
+        const FolderSetting& folder = kFolders[index];
+        std::optional<std::string>& value = values[index];
         // A folder too long for its field keeps the old one: a cut path
         // would name another folder.
         if (!value) continue;
         if (folder.closingSeparator && !value->empty() && value->back() != kPathSep) *value += kPathSep;
         static_cast<void>(StoreFieldText(settings.*folder.field, *value));  // false: too long, left alone
     }
-    for (const FlagSetting& flag : kFlags) {
-        std::optional<std::string> value = ReadValue(*file, flag.key);
+    for (std::size_t index = 0; index < std::size(kFlags); ++index) {
+        std::optional<std::string>& value = values[std::size(kFolders) + index];
         if (!value) continue;
         TextToLower(value->data());
-        if (*value == "true") settings.*flag.flag = true;
-        if (*value == "false") settings.*flag.flag = false;
+        if (*value == "true") settings.*kFlags[index].flag = true;
+        if (*value == "false") settings.*kFlags[index].flag = false;
     }
     return SettingsFileResult::Ok;
+}
+
+std::string SettingsFileMessage(const std::string& shownPath) {
+    return "Settings not read: " + shownPath +
+           " is larger than a settings file can be (at most " + std::to_string(kMaxSettingsFileSize) +
+           " bytes); the default settings are used. Remove the file or replace it with a settings file.";
 }
 
 SettingsFileResult WriteSettingsFile(const AppSettings& settings, const std::string& path) {

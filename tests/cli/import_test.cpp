@@ -12,9 +12,10 @@ namespace {
 using nlohmann::json;
 
 // A record in which every field holds a value of its own: distinct integers
-// (the 32-bit limits among them), texts filled to their width, and chat
-// lines that together hold every byte a text may hold: the tab and 32 to 255. Bytes after each
-// terminator are zero, as import leaves them.
+// (0 and the largest 32-bit one among them), texts filled to their width,
+// and chat lines that together hold every byte a chat line may hold: the
+// tab and 32 to 255 but the double quote. Bytes after each terminator are
+// zero, as import leaves them.
 std::unique_ptr<BotRecord> EveryFieldDistinct() {
     auto bot = std::make_unique<BotRecord>();
     auto fill = [](char* field, std::size_t width, char first) {
@@ -29,21 +30,21 @@ std::unique_ptr<BotRecord> EveryFieldDistinct() {
     int counter = 0;
     for (int block = 0; block < kSkillLevels; ++block) {
         SkillBlock& skill = bot->skills[block];
-        for (const SkillIntField& field : SkillIntFields()) field.ref(skill) = ++counter * 7919 - 300000;
+        for (const SkillIntField& field : SkillIntFields()) field.ref(skill) = ++counter * 7919;
         fill(skill.items.item_file, kFileFieldSize, 'i');
         fill(skill.weapons.weapon_file, kFileFieldSize, 'w');
         fill(skill.chat.chat_file, kFileFieldSize, 't');
-        std::strcpy(skill.chat.chat_name, "chat \"quoted\" \\");
+        std::strcpy(skill.chat.chat_name, "chat; \xE9");
         int byte = 32;
         for (auto& type : skill.chat.chat_lines) {
             for (auto& line : type) {
-                for (int i = 0; i < 7; ++i, byte = byte == 255 ? 9 : byte == 9 ? 32 : byte + 1) {
+                for (int i = 0; i < 7; ++i, byte = byte == 255 ? 9 : byte == 9 ? 32 : byte == '!' ? '#' : byte + 1) {
                     line[i] = static_cast<char>(byte);
                 }
             }
         }
     }
-    bot->skills[0].attack_skill = INT_MIN;
+    bot->skills[0].attack_skill = 0;
     bot->skills[2].weapons.ww_grapple = INT_MAX;
     return bot;
 }
@@ -187,10 +188,12 @@ TEST_F(CliTest, ImportRefusesTextThatIsNotJson) {
     EXPECT_FALSE(Exists("bot.zlk"));
 }
 
-TEST_F(CliTest, ImportOfAMissingFileGivesTheLoadMessage) {
+TEST_F(CliTest, ImportOfAMissingFileNamesIt) {
     const CliResult result = Run({"import", "missing.json", "-o", "bot.zlk"});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "File not loaded, error opening file\n");
+    EXPECT_EQ(result.err,
+              "File not loaded, no such file: missing.json\n"
+              "import reads a bot's JSON document as zelk-cli show writes it\n");
     EXPECT_FALSE(Exists("bot.zlk"));
 }
 

@@ -95,12 +95,19 @@ TEST_F(CliTest, ShowWritesLatin1TextsAsUtf8) {
 
 // A text that fills its field without a terminator is shown cut at the
 // field's end, never read into the next field.
-TEST_F(CliTest, ShowStopsAnUnterminatedTextAtItsField) {
+// No file the program writes holds a text without its end: such a file is
+// no bot, and show prints none.
+TEST_F(CliTest, ShowRefusesAFileWithAnUnterminatedText) {
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
     std::memset(bot->name, 'n', sizeof bot->name);
     Write("bot.zlk", RecordBytes(*bot));
-    EXPECT_EQ(Show("bot.zlk")["name"], std::string(kNameSize - 1, 'n'));
+    const CliResult result = Run({"show", "bot.zlk"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with(
+        "File not loaded, not a project file (name has no end inside its 20 bytes): bot.zlk\n"))
+        << result.err;
 }
 
 TEST_F(CliTest, ShowReadsTheFirstRecordOfALongerFile) {
@@ -132,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cli, LoadFailureTest,
     testing::Values(LoadFailure{{"show", "missing.zlk"}, "File not loaded, error opening file"},
                     LoadFailure{{"show", "short.zlk"}, "File not loaded, error reading file"},
-                    LoadFailure{{"set", "short.zlk", "name=X"}, "File not saved, not a project file (100 bytes, not 68532): short.zlk"},
+                    LoadFailure{{"set", "short.zlk", "name=X"},
+                                "File not saved, not a project file (100 bytes, not 68532): short.zlk\n"
+                                "A project file is a bot that Save Bot or zelk-cli new, set, import or read "
+                                "wrote; the file was left as it is."},
                     LoadFailure{{"set", "missing.zlk", "name=X"}, "File not loaded, error opening file"}));
 
 TEST_F(CliTest, ShowFailsWhenItsOutputCannotBeWritten) {

@@ -39,9 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         Assignment{"main_file=tester_c.c", "/main_file", "tester_c.c"},
         Assignment{"main_file=", "/main_file", ""},
         Assignment{"skill4.attack_skill=900", "/skills/4/attack_skill", 900},
-        Assignment{"skill1.reactiontime=-25", "/skills/1/reactiontime", -25},
+        Assignment{"skill1.reactiontime=0", "/skills/1/reactiontime", 0},
         Assignment{"skill5.ww_grapple=2147483647", "/skills/5/ww_grapple", INT_MAX},
-        Assignment{"skill5.fs_health=-2147483648", "/skills/5/fs_health", INT_MIN},
         Assignment{"skill1.item_file=bots/x_i.c", "/skills/1/item_file", "bots/x_i.c"},
         Assignment{"skill4.weapon_file=bots/x_w.c", "/skills/4/weapon_file", "bots/x_w.c"},
         Assignment{"skill5.chat_file=bots/x_t.c", "/skills/5/chat_file", "bots/x_t.c"},
@@ -50,11 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         Assignment{"skill5.chat.random_misc.10=" + std::string(79, 'z'), "/skills/5/chat/random_misc/9",
                    std::string(79, 'z')},
         Assignment{"name=Ren\xC3\xA9", "/name", "Ren\u00E9"},
-        // What only some places of the game's files cannot carry stays storable,
-        // as the editor can type it; Create source refuses it.
-        Assignment{"name=Back\\slash", "/name", "Back\\slash"},
-        Assignment{"model=sar\"ge", "/model", "sar\"ge"},
-        Assignment{"skill1.chat.game_exit.2=say \"gg\"; \\o/", "/skills/1/chat/game_exit/1", "say \"gg\"; \\o/"},
+        // The chat writer escapes a backslash, and a semicolon ends nothing there.
+        Assignment{"skill1.chat.game_exit.2=say gg; \\o/", "/skills/1/chat/game_exit/1", "say gg; \\o/"},
         Assignment{"skill1.chat.game_exit.3=tab\there", "/skills/1/chat/game_exit/2", "tab\there"},
         Assignment{"skill4.item_file=bots\\mine", "/skills/4/item_file", "bots\\mine"}));
 
@@ -143,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"skill1.chat.game_enter.one=x"}, "skill1.chat.game_enter.one", "chat slot out of range"},
         Refusal{{"skill1.chat.game_enter=x"}, "skill1.chat.game_enter", "unknown key"},
         Refusal{{"skill1.chat.Game Enter.1=x"}, "skill1.chat.Game Enter.1", "unknown chat situation"},
+        // What Create source refuses is refused here, in its words.
+        Refusal{{"skill1.reactiontime=-25"}, "skill1.reactiontime", "is negative"},
+        Refusal{{"skill5.fs_health=-2147483648"}, "skill5.fs_health", "is negative"},
+        Refusal{{"name=Back\\slash"}, "name", "holds a backslash"},
+        Refusal{{"model=sar\"ge"}, "model", "holds a double quote"},
+        Refusal{{"funname=a;b"}, "funname", "holds a semicolon"},
+        Refusal{{"skill1.chat.game_exit.2=say \"gg\""}, "skill1.chat.game_exit.2", "holds a double quote"},
         // Control characters would inject lines into the game's files.
         Refusal{{"funname=x\naifile\t\tbots/evil_c.c"}, "funname", "holds a control character"},
         Refusal{{"skill5.chat_name=a\rb"}, "skill5.chat_name", "holds a control character"},

@@ -24,6 +24,7 @@
 #include "core/bot_defaults.h"
 #include "core/project_file.h"
 #include "core/record_fields.h"
+#include "core/skill_fields.h"
 #include "core/text_rules.h"
 #include "fuzz_support.h"
 
@@ -107,6 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (bytes[at] != file[at]) FUZZ_REQUIRE(bytes[at] == '\0' && IsAddedTerminator(file, at));
     }
 
+    // The commands that print or rewrite the file refuse it exactly when a
+    // text of it had no terminator.
+    bool unterminated = false;
+    for (std::size_t at = 0; at < zelk::kBotRecordSize; ++at) {
+        if (bytes[at] != file[at]) unterminated = true;
+    }
+    auto checked = std::make_unique<BotRecord>(*open);
+    const zelk::ProjectFileResult checkedResult = zelk::ReadCheckedProjectFile(*checked, path);
+    FUZZ_REQUIRE(checkedResult == (unterminated ? zelk::ProjectFileResult::NotProjectFile : zelk::kProjectFileOk));
+    FUZZ_REQUIRE(zelk::fuzz::SameBytes(*checked, unterminated ? *open : *loaded));
+
     // Shown and imported again: the same bot, with nothing behind its texts,
     // unless a text holds what import refuses (a control character, a file
     // name leading out of the game's folder, a name with an outer blank);
@@ -116,6 +128,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view text = zelk::TextOf(*loaded, field, block, slot);
         if (zelk::EnteredTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
     });
+    // Import also refuses what Create source refuses: a character the place a
+    // text is written to cannot carry, a name without a letter or digit, a
+    // negative number.
+    zelk::ForEachRecordText([&](const zelk::RecordField& field, int block, int slot) {
+        const std::string_view text = zelk::TextOf(*loaded, field, block, slot);
+        if (zelk::WrittenTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
+    });
+    const std::string_view name = zelk::FieldText(loaded->name);
+    if (!name.empty() && zelk::CleanedBotName(name).empty()) refusable = true;
+    for (const zelk::SkillBlock& skill : loaded->skills) {
+        for (const zelk::SkillIntField& field : zelk::SkillIntFields()) {
+            if (zelk::FieldValue(skill, field) < 0) refusable = true;
+        }
+    }
     auto imported = std::make_unique<BotRecord>();
     const auto refusal = zelk::cli::BotFromJson(zelk::cli::BotToJson(*loaded), *imported);
     FUZZ_REQUIRE(refusal.empty() == !refusable);

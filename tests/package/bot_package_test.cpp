@@ -144,6 +144,7 @@ const Refusal kCreateSourceRefusals[] = {
     {"no main file", [](BotRecord& bot) { bot.main_file[0] = '\0'; }},
 };
 
+// The same reasons as Create source, said of the package.
 TEST_F(BotPackageTest, RefusedBotGivesCreateSourceMessagesAndWritesNothing) {
     for (const Refusal& c : kCreateSourceRefusals) {
         SCOPED_TRACE(c.what);
@@ -159,7 +160,11 @@ TEST_F(BotPackageTest, RefusedBotGivesCreateSourceMessagesAndWritesNothing) {
         const fs::path archive = Work("tester.pk3");
         ScriptedPrompter prompter;
         EXPECT_FALSE(ExportPackage(*bot, settings, archive.string(), prompter));
-        EXPECT_EQ(prompter.MessageTexts(), createSource.MessageTexts());
+        std::vector<std::string> expected = createSource.MessageTexts();
+        for (std::string& text : expected) {
+            if (text.starts_with("Source not created, ")) text.replace(0, 6, "Package");
+        }
+        EXPECT_EQ(prompter.MessageTexts(), expected);
         EXPECT_FALSE(fs::exists(archive));
         EXPECT_TRUE(NamesIn(TempFolder()).empty());
     }
@@ -178,7 +183,7 @@ TEST_F(BotPackageTest, FileNameLeadingOutOfTheBaseIsRefused) {
         ScriptedPrompter prompter;
         EXPECT_FALSE(ExportPackage(*bot, SettingsWithBase(""), archive.string(), prompter));
         EXPECT_EQ(prompter.MessageTexts(),
-                  std::vector<std::string>{"Source not created, item file of skill 1 names a parent folder (..)"});
+                  std::vector<std::string>{"Package not created, item file of skill 1 names a parent folder (..)"});
         EXPECT_FALSE(fs::exists(archive));
         EXPECT_EQ(NamesIn(work_.path()), std::vector<std::string>{"tmp"});
         EXPECT_TRUE(NamesIn(TempFolder()).empty());

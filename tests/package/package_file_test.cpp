@@ -135,7 +135,7 @@ TEST_P(PackageFileFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
 
     const PackageResult result = GetParam() == Fault::FileSizeLimit ? WriteWithinFileSizeLimit(target.string())
                                                                     : WritePackage(target.string(), BotEntries());
-    EXPECT_EQ(result, PackageResult::WriteFailed);
+    EXPECT_EQ(result, GetParam() == Fault::MissingFolder ? PackageResult::OpenFailed : PackageResult::WriteFailed);
     EXPECT_EQ(Entries(dir.path()), before);
 }
 

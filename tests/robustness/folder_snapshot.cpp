@@ -6,11 +6,14 @@ namespace zelk::test {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FolderSnapshot(const fs::path& folder) {
+namespace {
+
+template <typename Iterator>
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     std::map<std::string, std::string> entries;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    for (const fs::directory_entry& entry : Iterator(folder)) {
         const fs::file_status status = entry.symlink_status();
-        std::string& what = entries[entry.path().filename().string()];
+        std::string& what = entries[entry.path().lexically_relative(folder).string()];
         if (fs::is_symlink(status)) {
             what = "link to " + fs::read_symlink(entry.path()).string();
         } else if (fs::is_directory(status)) {
@@ -22,6 +25,16 @@ std::map<std::string, std::string> FolderSnapshot(const fs::path& folder) {
         }
     }
     return entries;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> FolderSnapshot(const fs::path& folder) {
+    return Snapshot<fs::directory_iterator>(folder);
+}
+
+std::map<std::string, std::string> TreeSnapshot(const fs::path& folder) {
+    return Snapshot<fs::recursive_directory_iterator>(folder);
 }
 
 }  // namespace zelk::test

@@ -13,4 +13,8 @@ namespace zelk::test {
 // is never opened).
 std::map<std::string, std::string> FolderSnapshot(const std::filesystem::path& folder);
 
+// The same of every folder below it as well, keyed by the path relative to
+// the folder ("base/tester/scripts/tester.bot"); links are not followed.
+std::map<std::string, std::string> TreeSnapshot(const std::filesystem::path& folder);
+
 }  // namespace zelk::test

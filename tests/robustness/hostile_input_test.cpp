@@ -53,11 +53,27 @@ void MakeHostileFolder(const fs::path& folder) {
     WriteFileBytes(folder / "nul.json", json + '\0' + "{\"name\": \"after the NUL\"}");
     WriteFileBytes(folder / "deep.json", std::string(120000, '[') + std::string(120000, ']'));
     std::string keys = "{";
-    for (int i = 0; i < 300000; ++i) keys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    for (int i = 0; i < 20000; ++i) keys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
     WriteFileBytes(folder / "keys.json", keys + "}");
     WriteFileBytes(folder / "dup.json", "{\"name\": \"first\", \"name\": \"second\"}");
     WriteFileBytes(folder / "range.json", "{\"name\": 1E400}");
     WriteFileBytes(folder / "notes.txt", std::string(70000, 'n'));
+    // A project file's size, but notes: no text of it ends inside its field.
+    std::string notes;
+    while (notes.size() < sizeof(BotRecord)) notes += "Remember: the bot's aim needs work on level 4.\n";
+    notes.resize(sizeof(BotRecord));
+    WriteFileBytes(folder / "notes.zlk", notes);
+    WriteFileBytes(folder / "huge.json", std::string(2000000, ' '));
+    WriteFileBytes(folder / "bad.json", "{\"name\": \"x\",\n \"funname\": ]}");
+    WriteFileBytes(folder / "cut.json", "{\"name\": ");
+    WriteFileBytes(folder / "long.json", "{\"name\": 1" + std::string(10000, '9') + "}");
+    cli::BotJson quoted = cli::BotToJson(*bot);
+    quoted["name"] = "a\"b";
+    WriteFileBytes(folder / "quote.json", quoted.dump(2));
+    cli::BotJson negative = cli::BotToJson(*bot);
+    negative["skills"]["4"]["camper"] = -1;
+    WriteFileBytes(folder / "negative.json", negative.dump(2));
+    fs::create_directory(folder / "folder.json");
     ASSERT_EQ(::mkfifo((folder / "fifo.zlk").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((folder / "fifo.bot").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo((folder / "zelk.ini").c_str(), 0600), 0);  // generate reads it first
@@ -66,10 +82,22 @@ void MakeHostileFolder(const fs::path& folder) {
 
 struct HostileCase {
     const char* label;
-    std::vector<std::string> args;
+    std::vector<std::string> args;  // "@" stands for the case's folder
     int status;
     std::string message;  // how the first line of stderr starts
 };
+
+// The arguments with "@" made the folder, for the options that take an
+// absolute folder.
+std::vector<std::string> InFolder(std::vector<std::string> args, const fs::path& folder) {
+    for (std::string& arg : args) {
+        if (const std::size_t at = arg.find('@'); at != std::string::npos) arg.replace(at, 1, folder.string());
+    }
+    return args;
+}
+
+constexpr char kBotFolderRefusal[] = "Source not created, the bot folder must be one folder name below the base folder";
+constexpr char kNotesRefusal[] = "not a project file (name has no end inside its 20 bytes): notes.zlk";
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
 
@@ -79,9 +107,53 @@ const HostileCase kCases[] = {
     {"NulAfterTheDocument", {"import", "nul.json", "-o", "out.zlk"}, 1, "File not loaded, NUL byte at byte "},
     {"DuplicateKey", {"import", "dup.json", "-o", "out.zlk"}, 1, "File not loaded, duplicate key \"name\""},
     {"NumberOutOfRange", {"import", "range.json", "-o", "out.zlk"}, 1,
-     "File not loaded, number out of range at byte 14: 1E400"},
+     "File not loaded, number out of range at line 1, column 10: 1E400: range.json"},
     {"SetOnATextFile", {"set", "notes.txt", "skill1.attack_skill=5"}, 1,
      "File not saved, not a project file (70000 bytes, not 68532): notes.txt"},
+    // Notes of a project file's size are no bot either.
+    {"SetOnNotesOfTheSize", {"set", "notes.zlk", "skill1.attack_skill=5"}, 1, std::string("File not saved, ") + kNotesRefusal},
+    {"ShowNotesOfTheSize", {"show", "notes.zlk"}, 1, std::string("File not loaded, ") + kNotesRefusal},
+    {"GenerateNotesOfTheSize", {"generate", "notes.zlk", "--base", "@/base/"}, 1,
+     std::string("File not loaded, ") + kNotesRefusal},
+    {"PackNotesOfTheSize", {"pack", "notes.zlk", "-o", "notes.pk3"}, 1, std::string("File not loaded, ") + kNotesRefusal},
+    // Import reads only a regular file, within a bot document's size.
+    {"ImportAFolder", {"import", "folder.json", "-o", "out.zlk"}, 1, "File not loaded, a folder, not a file: folder.json"},
+    {"ImportAFifo", {"import", "fifo.bot", "-o", "out.zlk"}, 1,
+     "File not loaded, not a regular file (a FIFO, a device or a socket): fifo.bot"},
+    {"ImportADevice", {"import", "/dev/zero", "-o", "out.zlk"}, 1,
+     "File not loaded, not a regular file (a FIFO, a device or a socket): /dev/zero"},
+    {"ImportAHugeFile", {"import", "huge.json", "-o", "out.zlk"}, 1,
+     "File not loaded, larger than such a file can be (2000000 bytes, at most 1048576 bytes): huge.json"},
+    {"ImportAMissingFile", {"import", "missing.json", "-o", "out.zlk"}, 1, "File not loaded, no such file: missing.json"},
+    // JSON faults name the file and where, never the parser's own words.
+    {"InvalidJson", {"import", "bad.json", "-o", "out.zlk"}, 1,
+     "File not loaded, not valid JSON at line 2, column 13: bad.json"},
+    {"JsonCutShort", {"import", "cut.json", "-o", "out.zlk"}, 1,
+     "File not loaded, not valid JSON: the document ends early: cut.json"},
+    {"TenThousandDigits", {"import", "long.json", "-o", "out.zlk"}, 1,
+     "File not loaded, number out of range at line 1, column 10: 199999999999999999999999... (10001 characters): "
+     "long.json"},
+    // What Create source refuses, set and import refuse in its words.
+    {"SetADoubleQuote", {"set", "bot.zlk", "name=a\"b"}, 1, "Key \"name\": holds a double quote"},
+    {"ImportADoubleQuote", {"import", "quote.json", "-o", "out.zlk"}, 1, "Key \"name\": holds a double quote"},
+    {"SetANameWithoutLetters", {"set", "bot.zlk", "name=!!!"}, 1,
+     "Key \"name\": holds no letter or digit to name the bot's files by"},
+    {"SetANegativeValue", {"set", "bot.zlk", "skill4.camper=-1"}, 1, "Key \"skill4.camper\": is negative"},
+    {"ImportANegativeValue", {"import", "negative.json", "-o", "out.zlk"}, 1, "Key \"skills.4.camper\": is negative"},
+    // The bot folder is one folder name below the base, whatever it holds.
+    {"BotFolderTwoUp", {"generate", "bot.zlk", "--base", "@/top/base/", "--bot-folder", "../../escaped"}, 1,
+     kBotFolderRefusal},
+    {"BotFolderParent", {"generate", "bot.zlk", "--base", "@/top/base/", "--bot-folder", ".."}, 1, kBotFolderRefusal},
+    {"BotFolderDownAndUp", {"generate", "bot.zlk", "--base", "@/top/base/", "--bot-folder", "a/../../x"}, 1,
+     kBotFolderRefusal},
+    {"BotFolderBackslashes", {"generate", "bot.zlk", "--base", "@/top/base/", "--bot-folder", "..\\..\\x"}, 1,
+     kBotFolderRefusal},
+    {"BotFolderLeadingBackslash", {"generate", "bot.zlk", "--base", "@/top/base/", "--bot-folder", "\\..\\x"}, 1,
+     kBotFolderRefusal},
+    {"BotFolderControlCharacter", {"generate", "bot.zlk", "--base", "@/top/base/", "--bot-folder", "a\tb"}, 1,
+     kBotFolderRefusal},
+    {"BotFolderEmpty", {"generate", "bot.zlk", "--base", "@/top/base/", "--bot-folder", ""}, 2,
+     "--bot-folder: empty folder name"},
     {"SetOnAFifo", {"set", "fifo.zlk", "name=X"}, 1, "File not loaded, error opening file"},
     {"ShowAFifo", {"show", "fifo.zlk"}, 1, "File not loaded, error opening file"},
     {"GenerateAFifo", {"generate", "fifo.zlk"}, 1, "File not loaded, error opening file"},
@@ -100,12 +172,12 @@ TEST_P(HostileInputTest, IsRefusedWithItsMessageAndLeavesTheFolderAlone) {
     const HostileCase& c = GetParam();
     TempDir dir;
     MakeHostileFolder(dir.path());
-    const auto before = FolderSnapshot(dir.path());
-    const CliResult result = RunCli(dir.path(), c.args);
+    const auto before = TreeSnapshot(dir.path());
+    const CliResult result = RunCli(dir.path(), InFolder(c.args, dir.path()));
     EXPECT_EQ(result.status, c.status) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_TRUE(FirstLine(result.err).starts_with(c.message)) << result.err;
-    EXPECT_EQ(FolderSnapshot(dir.path()), before);
+    EXPECT_EQ(TreeSnapshot(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, HostileInputTest, testing::ValuesIn(kCases),

@@ -116,7 +116,7 @@ const Writer kWriters[] = {
      "Source not created, error writing chat convos file", Generate},
     {"BotEntryFile", "game/tester/scripts/tester.bot", "Source not created, error opening .bot file",
      "Source not created, error writing .bot file", Generate},
-    {"Package", "packages/tester.pk3", "Package not created, error writing file:",
+    {"Package", "packages/tester.pk3", "Package not created, error opening file:",
      "Package not created, error writing file:", ExportTesterPackage},
     {"ProjectFile", "projects/tester.zlk", "File not saved, error opening file", "File not saved, error writing file",
      SaveProject},
