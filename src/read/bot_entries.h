@@ -23,7 +23,8 @@ struct BotEntry {
 
 std::vector<BotEntry> ReadBotEntries(std::string_view bytes);
 
-// The entry whose name is name (exactly), or nullptr.
+// The entry whose name is name (exactly, else without regard to case, as
+// the game adds bots), or nullptr.
 const BotEntry* FindBotEntry(const std::vector<BotEntry>& entries, std::string_view name);
 
 }  // namespace zelk

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/bot_record.h"
+#include "read/bot_entries.h"
+#include "read/game_view.h"
 
 namespace zelk {
 
@@ -41,7 +43,8 @@ constexpr SourceReadResult ChatFileNotOpened(int block) { return SourceReadResul
 
 struct SourceRead {
     SourceReadResult code = SourceReadResult::Read;
-    std::string refused;                  // NameOutsideFolder: which file names what; EntryNotFound: the name
+    std::string refused;                  // NameOutsideFolder: which file names what; EntryNotFound: the name;
+                                          // a file not opened: why, when the game's view refused it
     std::vector<std::string> entryNames;  // SeveralEntries: the names of the bots in the file
     std::vector<std::string> leftOut;     // Read: what the bot could not take, one line each
 };
@@ -50,6 +53,10 @@ struct SourceRead {
 // a file that holds several (empty: the file must hold one). On Read the
 // target holds the bot read; on any other code it is unchanged.
 SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, const std::string& entryName = {});
+
+// Reads the bot of one entry from a view of the game's files: its files are
+// found below the view's botfiles folder. On Read the target holds the bot.
+SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEntry& entry);
 
 inline SourceReadResult ReadBotSource(BotRecord& target, const std::string& botPath) {
     return ReadBotSourceReport(target, botPath).code;

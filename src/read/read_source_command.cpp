@@ -67,6 +67,8 @@ std::string ReadSourceMessage(const SourceRead& outcome) {
             text += " " + outcome.refused;
             break;
         default:
+            // A file the game's view refused says which and why.
+            if (!outcome.refused.empty()) text += ": " + outcome.refused;
             break;
     }
     return text;
