@@ -70,7 +70,12 @@ std::unique_ptr<GameFolderView> GameFolderView::OfFolder(const std::string& fold
     if (error) view->leftOut_.push_back("the folder " + folder + " could not be listed whole: " + error.message());
     // The game's order: by name without regard to case.
     std::sort(packages.begin(), packages.end());
-    for (const auto& [lower, path] : packages) view->AddPackage(path, FileName(path));
+    for (const auto& [lower, path] : packages) {
+        const std::string name = FileName(path);
+        if (std::string problem = view->AddPackage(path, name); !problem.empty()) {
+            view->leftOut_.push_back(problem + ", left out");
+        }
+    }
 
     const std::string scripts = loose.DiskPath(std::string(kScripts.substr(0, kScripts.size() - 1)));
     for (fs::directory_iterator it(scripts, fs::directory_options::skip_permission_denied, error), end;
@@ -83,32 +88,27 @@ std::unique_ptr<GameFolderView> GameFolderView::OfFolder(const std::string& fold
 
 std::unique_ptr<GameFolderView> GameFolderView::OfPackage(const std::string& package, std::string& problem) {
     auto view = std::unique_ptr<GameFolderView>(new GameFolderView());
-    view->AddPackage(package, FileName(package));
-    if (view->packages_.empty()) {
-        problem = view->leftOut_.empty() ? package + " cannot be read" : view->leftOut_.front();
-        return nullptr;
-    }
-    return view;
+    problem = view->AddPackage(package, FileName(package));
+    return problem.empty() ? std::move(view) : nullptr;
 }
 
 std::unique_ptr<GameFolderView> GameFolderView::Of(const std::string& path, std::string& problem) {
     return IsFolder(path) ? OfFolder(path, problem) : OfPackage(path, problem);
 }
 
-void GameFolderView::AddPackage(const std::string& path, const std::string& shownName) {
+std::string GameFolderView::AddPackage(const std::string& path, const std::string& shownName) {
     PackageListing listing = ListPackage(path, IsBotMember);
-    if (!listing.opened) {
-        leftOut_.push_back(shownName + ": " + listing.problem + ", left out");
-        return;
-    }
+    if (!listing.opened) return shownName + ": " + listing.problem;
     for (const std::string& line : listing.refused) leftOut_.push_back(shownName + ": " + line);
     const std::size_t package = packages_.size();
     packages_.push_back(path);
     packageNames_.push_back(shownName);
     for (PackageMember& member : listing.members) {
         // A later package overrides an earlier one.
-        members_.insert_or_assign(LowerAscii(member.path), Indexed{package, std::move(member)});
+        std::string key = LowerAscii(member.path);
+        members_.insert_or_assign(std::move(key), Indexed{package, std::move(member)});
     }
+    return {};
 }
 
 ViewFile GameFolderView::Read(const std::string& path) const {

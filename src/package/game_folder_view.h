@@ -44,7 +44,8 @@ private:
         PackageMember member;
     };
 
-    void AddPackage(const std::string& path, const std::string& shownName);
+    // Indexes the package's members; why it cannot, naming it, or empty.
+    std::string AddPackage(const std::string& path, const std::string& shownName);
     std::optional<std::string> LooseFile(const std::string& path) const;
 
     std::optional<LooseGameView> loose_;
