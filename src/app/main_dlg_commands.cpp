@@ -8,6 +8,7 @@
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
+#include "app/open_game_bot_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
@@ -57,6 +58,14 @@ void CMainDlg::OnReadSource() {
         m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); },
         [this](const std::vector<std::string>& names) { return ChooseBotEntry(m_runner, names, this); });
     if (read) m_savedBot.Remember(m_bot, {});
+}
+
+void CMainDlg::OnOpenGameBot() {
+    if (!MayDropChanges()) return;
+    // A bot read from the game's files belongs to no project file.
+    if (OpenGameBotCommand(m_bot, m_settings, m_runner, m_prompter, this, [this] { RefreshIdentity(); })) {
+        m_savedBot.Remember(m_bot, {});
+    }
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }

@@ -155,6 +155,7 @@ void CMainDlg::BuildMenu() {
     file->addSeparator();
     AddCommand(*file, kCmdCreateSource, "&Create Vorn source", &CMainDlg::OnCreateSource);
     AddCommand(*file, kCmdReadSource, "&Read Vorn Source", &CMainDlg::OnReadSource);
+    AddCommand(*file, kCmdOpenGameBot, "Open &Game Bot...", &CMainDlg::OnOpenGameBot);
     AddCommand(*file, kCmdExportPackage, "&Export Package...", &CMainDlg::OnExportPackage);
     file->addSeparator();
     AddCommand(*file, kCmdExit, "E&xit", &CMainDlg::OnExitCommand);
