@@ -20,8 +20,10 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 using Member = std::unique_ptr<zip_file_t, MemberCloser>;
 
 // Opens the package for reading: a regular file only, opened without
-// waiting; the archive owns the file from then on.
-Archive OpenArchive(const std::string& path, std::string& problem) {
+// waiting; the archive owns the file from then on. Listing checks every
+// member's header against the directory once; reading one member checks
+// that member as it is unpacked.
+Archive OpenArchive(const std::string& path, std::string& problem, bool checkEveryHeader) {
     std::FILE* file = OpenRegularFileForReading(path);
     if (file == nullptr) {
         problem = "not a readable file";
@@ -36,7 +38,7 @@ Archive OpenArchive(const std::string& path, std::string& problem) {
         problem = "cannot be read";
         return nullptr;
     }
-    Archive archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    Archive archive(zip_open_from_source(source, checkEveryHeader ? ZIP_RDONLY | ZIP_CHECKCONS : ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
         problem = "not a package the game can read (a broken zip archive)";
@@ -58,7 +60,7 @@ const char* RefusalText(ArchivePathRefusal refusal) {
 
 PackageListing ListPackage(const std::string& packagePath, const std::function<bool(std::string_view)>& wanted) {
     PackageListing listing;
-    Archive archive = OpenArchive(packagePath, listing.problem);
+    Archive archive = OpenArchive(packagePath, listing.problem, true);
     if (!archive) return listing;
     listing.opened = true;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
@@ -97,7 +99,7 @@ PackageRead ReadPackageMember(const std::string& packagePath, const PackageMembe
                        std::to_string(maxSize) + " bytes a game file may have";
         return read;
     }
-    Archive archive = OpenArchive(packagePath, read.problem);
+    Archive archive = OpenArchive(packagePath, read.problem, false);
     if (!archive) return read;
     Member file(zip_fopen_index(archive.get(), member.index, 0));
     if (!file) {

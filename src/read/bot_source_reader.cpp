@@ -45,8 +45,11 @@ std::string BotfilesPath(std::string name) {
 // A value for a message: long values are shown by their start.
 std::string Shown(std::string_view value) {
     constexpr std::size_t kShown = 40;
-    if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
-    return "\"" + std::string(value.substr(0, kShown)) + "...\"";
+    std::string shown(1, '"');
+    shown.append(value.substr(0, kShown));
+    if (value.size() > kShown) shown.append("...");
+    shown.push_back('"');
+    return shown;
 }
 
 // The first names of a list, and how many more there are, so that one line
