@@ -96,6 +96,18 @@ TEST(GameFolderTest, LaterPackagesAndLooseFilesOverride) {
     EXPECT_EQ(bot->skills[2].weapons.ww_gauntlet, 11);
 }
 
+// Name, fun name and model come from the entry, not the characteristic file.
+TEST(GameFolderTest, TheEntryNamesTheBot) {
+    test::GameFixture game;
+    const Opened opened = Open(game.Folder());
+    auto bot = std::make_unique<BotRecord>();
+    ASSERT_EQ(ReadGameBot(*bot, *opened.view, opened.bots, "delta").code, kSourceRead);
+    EXPECT_STREQ(bot->name, "Delta");  // the characteristic file says Beta
+    EXPECT_STREQ(bot->model, "delta");
+    EXPECT_STREQ(bot->skin, "red");
+    EXPECT_STREQ(bot->main_file, "beta_c.c");
+}
+
 TEST(GameFolderTest, ABotThatIsNotThereOrAnUnclearChoiceIsRefused) {
     test::GameFixture game;
     const Opened opened = Open(game.Folder());

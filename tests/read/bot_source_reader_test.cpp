@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include "core/chat_types.h"
 #include "read/bot_source_reader.h"
+#include "read/read_source_command.h"
 #include "read/read_fixture.h"
 
 namespace zelk {
@@ -141,6 +143,56 @@ TEST(ReadBotSourceTest, MalformedNumbersKeepTheDefault) {
     EXPECT_EQ(bot->skills[0].attack_skill, defaults->skills[0].attack_skill);
     EXPECT_EQ(bot->skills[0].weapons.ww_gauntlet, defaults->skills[0].weapons.ww_gauntlet);
     EXPECT_EQ(bot->skills[1].camper, 200 + 27);  // the other levels as written
+}
+
+// A name comes back empty only when the writers would derive it in the way
+// the files were written (one set for all levels, or one file per level);
+// any other name comes back as written, so generating again writes it.
+TEST(ReadBotSourceTest, NamesComeBackAsWrittenUnlessTheirWayOfWritingDerivesThem) {
+    const std::string characteristic = std::string(kBots) + "tester_c.c";
+    {
+        GameFolder game("tester");  // per level; the cleaned name is "mrbot"
+        ASSERT_TRUE(game.Replace(characteristic, "\"chat1\"", "\"mrbot1\""));
+        ASSERT_TRUE(game.Replace(characteristic, "\"chat4\"", "\"mrbot\""));
+        auto bot = test::SentinelBot();
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        EXPECT_STREQ(bot->skills[0].items.item_file, "");  // bots/tester_i1.c is derived per level
+        EXPECT_STREQ(bot->skills[1].items.item_file, "bots/special_i.c");
+        EXPECT_STREQ(bot->skills[0].chat.chat_name, "");
+        EXPECT_STREQ(bot->skills[1].chat.chat_name, "mrbot");
+        EXPECT_STREQ(bot->skills[2].chat.chat_name, "chat5");
+    }
+    {
+        GameFolder game("tester");  // one item-weight file, named as a level's
+        ASSERT_TRUE(game.Replace(characteristic, "\"bots/special_i.c\"", "\"bots/tester_i1.c\""));
+        ASSERT_TRUE(game.Replace(characteristic, "\"bots/tester_i5.c\"", "\"bots/tester_i1.c\""));
+        auto bot = test::SentinelBot();
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        for (int block = 0; block < kSkillLevels; ++block) {
+            EXPECT_STREQ(bot->skills[block].items.item_file, "bots/tester_i1.c") << block;
+            EXPECT_EQ(bot->skills[block].items.fs_health, 100) << block;
+        }
+    }
+}
+
+// A file whose link leads outside the game folder is never read.
+TEST(ReadBotSourceTest, AFileLeadingOutsideTheGameFolderIsRefused) {
+    GameFolder game("tester");
+    test::TempDir outside;
+    test::WriteFileBytes(outside.file("items.c"), "#define FS_HEALTH 5\n");
+    const std::string items = game.Path(std::string(kBots) + "tester_i1.c");
+    std::filesystem::remove(items);
+    std::filesystem::create_symlink(outside.file("items.c"), items);
+    auto bot = test::SentinelBot();
+    auto before = test::SentinelBot();
+    const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    EXPECT_EQ(outcome.code, ItemWeightsNotOpened(0));
+    EXPECT_EQ(ReadSourceMessage(outcome).rfind("Source not read, error opening item weights file: "
+                                               "botfiles/bots/tester_i1.c leads outside the game folder",
+                                               0),
+              0u)
+        << ReadSourceMessage(outcome);
+    EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
 }
 
 struct FailureCase {
