@@ -6,14 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "bench_bot.h"
+#include "generated_entries.h"
 #include "package/game_bots.h"
 #include "package/package_file.h"
 
@@ -22,23 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zelk::bench;
 
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The bot's generated files, and beside them members that compress badly
 // (3000 "textures" of 1 kB), so that the package is a few megabytes.
 std::vector<zelk::PackageEntry> GamePackageEntries(const fs::path& folder) {
-    std::vector<zelk::PackageEntry> entries;
-    const std::string botFile = GenerateFullBot(folder, *FullBot());
-    if (botFile.empty()) return entries;
-    const fs::path base = fs::path(botFile).parent_path().parent_path();
-    for (const auto& entry : fs::recursive_directory_iterator(base)) {
-        if (entry.is_regular_file()) {
-            entries.push_back({fs::relative(entry.path(), base).generic_string(), FileBytes(entry.path())});
-        }
-    }
+    std::vector<zelk::PackageEntry> entries = GeneratedEntries(folder);
+    if (entries.empty()) return entries;
     std::mt19937 noise(20);
     for (int i = 0; i < 3000; ++i) {
         std::string bytes(1024, '\0');

@@ -1,23 +1,14 @@
 #include "package/package_reader.h"
 
-#include <zip.h>
-
-#include <memory>
-
 #include "package/archive_path.h"
+#include "package/zip_handles.h"
 #include "platform/regular_file.h"
 
 namespace zelk {
 namespace {
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct MemberCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-using Member = std::unique_ptr<zip_file_t, MemberCloser>;
+using Archive = ZipArchive;
+using Member = ZipFile;
 
 // Opens the package for reading: a regular file only, opened without
 // waiting; the archive owns the file from then on. Listing checks every

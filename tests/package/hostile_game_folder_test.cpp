@@ -34,18 +34,19 @@ std::vector<std::string> Names(const GameBots& bots) {
     return names;
 }
 
-struct ListingCase {
+// A spoiled game folder and what must be said of it.
+struct SpoilCase {
     const char* label;
     std::function<void(const test::GameFixture&, const test::TempDir& outside)> spoil;
-    const char* listed;
+    const char* said;
 };
 
-void PrintTo(const ListingCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const SpoilCase& c, std::ostream* out) { *out << c.label; }
 
-class HostileListingTest : public ::testing::TestWithParam<ListingCase> {};
+class HostileListingTest : public ::testing::TestWithParam<SpoilCase> {};
 
 TEST_P(HostileListingTest, IsLeftOutWithALineNamingIt) {
-    const ListingCase& c = GetParam();
+    const SpoilCase& c = GetParam();
     test::GameFixture game;
     test::TempDir outside;
     c.spoil(game, outside);
@@ -54,7 +55,7 @@ TEST_P(HostileListingTest, IsLeftOutWithALineNamingIt) {
     ASSERT_TRUE(view) << problem;
     const GameBots bots = ListGameBots(*view);
     EXPECT_EQ(Names(bots), (std::vector<std::string>{"Alpha", "Beta", "Delta"}));
-    EXPECT_TRUE(Mentions(bots.leftOut, c.listed)) << testing::PrintToString(bots.leftOut);
+    EXPECT_TRUE(Mentions(bots.leftOut, c.said)) << testing::PrintToString(bots.leftOut);
 }
 
 void Fifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path; }
@@ -62,39 +63,39 @@ void Fifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileListingTest,
     ::testing::Values(
-        ListingCase{"MemberClimbingOut",
+        SpoilCase{"MemberClimbingOut",
                     [](const auto& game, const auto&) {
                         test::WriteRawZip(game.Path("evil.pk3"), {{"../scripts/evil.bot", "{ name Evil }"}});
                     },
                     "evil.pk3: the member \"../scripts/evil.bot\" has a path that climbs out with \"..\", left out"},
-        ListingCase{"AbsoluteMember",
+        SpoilCase{"AbsoluteMember",
                     [](const auto& game, const auto&) {
                         test::WriteRawZip(game.Path("evil.pk3"), {{"/scripts/evil.bot", "{ name Evil }"}});
                     },
                     "evil.pk3: the member \"/scripts/evil.bot\" has an absolute path, left out"},
-        ListingCase{"BrokenArchive",
+        SpoilCase{"BrokenArchive",
                     [](const auto& game, const auto&) {
                         test::WriteFileBytes(game.Path("broken.pk3"), "PK\x03\x04 not really a zip archive");
                     },
                     "broken.pk3: not a package the game can read (a broken zip archive), left out"},
-        ListingCase{"FifoPackage", [](const auto& game, const auto&) { Fifo(game.Path("fifo.pk3")); },
+        SpoilCase{"FifoPackage", [](const auto& game, const auto&) { Fifo(game.Path("fifo.pk3")); },
                     "fifo.pk3: not a readable file, left out"},
-        ListingCase{"PackageLinkLeadingOut",
+        SpoilCase{"PackageLinkLeadingOut",
                     [](const auto& game, const auto& outside) {
                         test::WriteRawZip(outside.file("other.pk3"), {{"scripts/other.bot", "{ name Other }"}});
                         fs::create_symlink(outside.file("other.pk3"), game.Path("link.pk3"));
                     },
                     "link.pk3 leads outside the game folder, left out"},
-        ListingCase{"HugePackage",
+        SpoilCase{"HugePackage",
                     [](const auto& game, const auto&) {
                         // Two gigabytes that hold nothing (a sparse file): only its end is read.
                         std::ofstream(game.Path("huge.pk3")).close();
                         fs::resize_file(game.Path("huge.pk3"), std::uintmax_t{2} << 30);
                     },
                     "huge.pk3: not a package the game can read"},
-        ListingCase{"FifoEntryFile", [](const auto& game, const auto&) { Fifo(game.Path("scripts/fifo.bot")); },
+        SpoilCase{"FifoEntryFile", [](const auto& game, const auto&) { Fifo(game.Path("scripts/fifo.bot")); },
                     "scripts/fifo.bot in the game folder cannot be read, left out"},
-        ListingCase{"EntryFileLinkLeadingOut",
+        SpoilCase{"EntryFileLinkLeadingOut",
                     [](const auto& game, const auto& outside) {
                         test::WriteFileBytes(outside.file("x.bot"), "{ name Outsider }");
                         fs::create_symlink(outside.file("x.bot"), game.Path("scripts/out.bot"));
@@ -104,18 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file a bot needs that the view refuses stops the reading with a message
 // naming the file and why; the bot is unchanged.
-struct ReadCase {
-    const char* label;
-    std::function<void(const test::GameFixture&, const test::TempDir& outside)> spoil;
-    const char* message;
-};
-
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.label; }
-
-class HostileReadTest : public ::testing::TestWithParam<ReadCase> {};
+class HostileReadTest : public ::testing::TestWithParam<SpoilCase> {};
 
 TEST_P(HostileReadTest, RefusesTheBotNamingTheFile) {
-    const ReadCase& c = GetParam();
+    const SpoilCase& c = GetParam();
     test::GameFixture game;
     test::TempDir outside;
     c.spoil(game, outside);
@@ -126,7 +119,7 @@ TEST_P(HostileReadTest, RefusesTheBotNamingTheFile) {
     auto before = std::make_unique<BotRecord>();
     const SourceRead outcome = ReadGameBot(*bot, *view, ListGameBots(*view), "Beta");
     EXPECT_EQ(outcome.code, ItemWeightsNotOpened(0));
-    EXPECT_NE(ReadSourceMessage(outcome).find(c.message), std::string::npos) << ReadSourceMessage(outcome);
+    EXPECT_NE(ReadSourceMessage(outcome).find(c.said), std::string::npos) << ReadSourceMessage(outcome);
     EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
 }
 
@@ -146,7 +139,7 @@ std::string WithMemberSize(std::string archive, std::uint32_t size) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileReadTest,
     ::testing::Values(
-        ReadCase{"LooseLinkLeadingOut",
+        SpoilCase{"LooseLinkLeadingOut",
                  [](const auto& game, const auto& outside) {
                      test::WriteFileBytes(outside.file("secret.c"), "#define FS_HEALTH 1\n");
                      fs::create_directories(game.Path("botfiles/bots"));
@@ -154,20 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Source not read, error opening item weights file: botfiles/bots/beta_i.c leads outside the game "
                  "folder"},
-        ReadCase{"LooseFifo",
+        SpoilCase{"LooseFifo",
                  [](const auto& game, const auto&) {
                      fs::create_directories(game.Path("botfiles/bots"));
                      Fifo(game.Path("botfiles/bots/beta_i.c"));
                  },
                  "botfiles/bots/beta_i.c in the game folder cannot be read"},
-        ReadCase{"HugeMember",
+        SpoilCase{"HugeMember",
                  [](const auto& game, const auto&) {
                      const std::string zeros((64u << 20) + 1, '0');
                      test::WriteRawZip(game.Path("zz.pk3"), {{"botfiles/bots/beta_i.c", zeros}});
                  },
                  "zz.pk3: botfiles/bots/beta_i.c is larger (67108865 bytes) than the 67108864 bytes a game file may "
                  "have"},
-        ReadCase{"MemberHoldingMoreThanItsSize",
+        SpoilCase{"MemberHoldingMoreThanItsSize",
                  [](const auto& game, const auto& outside) {
                      test::WriteRawZip(outside.file("bomb.pk3"),
                                        {{"botfiles/bots/beta_i.c", std::string(100000, '#')}});
