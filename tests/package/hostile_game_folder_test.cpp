@@ -43,16 +43,24 @@ struct SpoilCase {
 
 void PrintTo(const SpoilCase& c, std::ostream* out) { *out << c.label; }
 
-class HostileListingTest : public ::testing::TestWithParam<SpoilCase> {};
+// The fixture's game folder, spoiled as the case says.
+class SpoiledFolderTest : public ::testing::TestWithParam<SpoilCase> {
+protected:
+    void SetUp() override {
+        GetParam().spoil(game, outside);
+        std::string problem;
+        view = GameFolderView::OfFolder(game.Folder(), problem);
+        ASSERT_TRUE(view) << problem;
+    }
+    test::GameFixture game;
+    test::TempDir outside;
+    std::unique_ptr<GameFolderView> view;
+};
+
+class HostileListingTest : public SpoiledFolderTest {};
 
 TEST_P(HostileListingTest, IsLeftOutWithALineNamingIt) {
     const SpoilCase& c = GetParam();
-    test::GameFixture game;
-    test::TempDir outside;
-    c.spoil(game, outside);
-    std::string problem;
-    auto view = GameFolderView::OfFolder(game.Folder(), problem);
-    ASSERT_TRUE(view) << problem;
     const GameBots bots = ListGameBots(*view);
     EXPECT_EQ(Names(bots), (std::vector<std::string>{"Alpha", "Beta", "Delta"}));
     EXPECT_TRUE(Mentions(bots.leftOut, c.said)) << testing::PrintToString(bots.leftOut);
@@ -105,16 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file a bot needs that the view refuses stops the reading with a message
 // naming the file and why; the bot is unchanged.
-class HostileReadTest : public ::testing::TestWithParam<SpoilCase> {};
+class HostileReadTest : public SpoiledFolderTest {};
 
 TEST_P(HostileReadTest, RefusesTheBotNamingTheFile) {
     const SpoilCase& c = GetParam();
-    test::GameFixture game;
-    test::TempDir outside;
-    c.spoil(game, outside);
-    std::string problem;
-    auto view = GameFolderView::OfFolder(game.Folder(), problem);
-    ASSERT_TRUE(view) << problem;
     auto bot = std::make_unique<BotRecord>();
     auto before = std::make_unique<BotRecord>();
     const SourceRead outcome = ReadGameBot(*bot, *view, ListGameBots(*view), "Beta");
