@@ -10,8 +10,10 @@
 namespace zelk {
 namespace {
 
+// An empty folder is the current one.
 std::string WithSeparator(std::string folder) {
-    if (folder.empty() || folder.back() != kPathSep) folder += kPathSep;
+    if (folder.empty()) folder = ".";
+    if (folder.back() != kPathSep) folder += kPathSep;
     return folder;
 }
 
