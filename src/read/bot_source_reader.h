@@ -2,8 +2,11 @@
 // characteristic file, whose three skill sections name the weight and chat
 // files of each level. Everything is read into a fresh default bot, which
 // replaces the target only when the whole set was read. What the files hold
-// but a bot cannot (a shared phrase in a chat line, a weight under another
-// name, a text longer than its field) is left at its default and listed.
+// but a bot cannot (a shared phrase in a chat line, a weight under a name no
+// known game gives it, a value that is no number or too large for its field,
+// a text longer than its field) is left at its default and listed. A level
+// that names the files an earlier level read takes that level's values, as
+// the game uses the same files at every level.
 #pragma once
 
 #include <string>
