@@ -11,10 +11,10 @@ using Archive = ZipArchive;
 using Member = ZipFile;
 
 // Opens the package for reading: a regular file only, opened without
-// waiting; the archive owns the file from then on. Listing checks every
-// member's header against the directory once; reading one member checks
-// that member as it is unpacked.
-Archive OpenArchive(const std::string& path, std::string& problem, bool checkEveryHeader) {
+// waiting; the archive owns the file from then on. As the game, it trusts
+// the archive's directory and checks a member only when it is unpacked, so
+// a package the game loads is not refused for a header it never reads.
+Archive OpenArchive(const std::string& path, std::string& problem) {
     std::FILE* file = OpenRegularFileForReading(path);
     if (file == nullptr) {
         problem = "not a readable file";
@@ -29,7 +29,7 @@ Archive OpenArchive(const std::string& path, std::string& problem, bool checkEve
         problem = "cannot be read";
         return nullptr;
     }
-    Archive archive(zip_open_from_source(source, checkEveryHeader ? ZIP_RDONLY | ZIP_CHECKCONS : ZIP_RDONLY, &error));
+    Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
         problem = "not a package the game can read (a broken zip archive)";
@@ -51,7 +51,7 @@ const char* RefusalText(ArchivePathRefusal refusal) {
 
 PackageListing ListPackage(const std::string& packagePath, const std::function<bool(std::string_view)>& wanted) {
     PackageListing listing;
-    Archive archive = OpenArchive(packagePath, listing.problem, true);
+    Archive archive = OpenArchive(packagePath, listing.problem);
     if (!archive) return listing;
     listing.opened = true;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
@@ -90,7 +90,7 @@ PackageRead ReadPackageMember(const std::string& packagePath, const PackageMembe
                        std::to_string(maxSize) + " bytes a game file may have";
         return read;
     }
-    Archive archive = OpenArchive(packagePath, read.problem, false);
+    Archive archive = OpenArchive(packagePath, read.problem);
     if (!archive) return read;
     Member file(zip_fopen_index(archive.get(), member.index, 0));
     if (!file) {
