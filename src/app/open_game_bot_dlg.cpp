@@ -151,7 +151,7 @@ bool OpenGameBotCommand(BotRecord& bot, const AppSettings& settings, ModalRunner
     if (!name || dialog.View() == nullptr) return false;
     const SourceRead outcome = ReadGameBot(bot, *dialog.View(), dialog.Bots(), *name);
     if (outcome.code == kSourceRead && onReplaced) onReplaced();
-    prompter.Message(ReadSourceMessage(outcome));
+    prompter.Message(ReadSourceMessage(outcome, ReadFrom::GameFolder));
     return outcome.code == kSourceRead;
 }
 

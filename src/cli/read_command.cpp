@@ -64,7 +64,8 @@ SourceRead ReadFromGameView(BotRecord& bot, const ReadOptions& options, bool& op
 int RunRead(const ReadOptions& options) {
     auto bot = std::make_unique<BotRecord>();
     SourceRead outcome;
-    if (NamesGameView(options.input)) {
+    const ReadFrom from = NamesGameView(options.input) ? ReadFrom::GameFolder : ReadFrom::BotFile;
+    if (from == ReadFrom::GameFolder) {
         bool opened = false;
         outcome = ReadFromGameView(*bot, options, opened);
         if (!opened) return kExitFailure;
@@ -72,7 +73,7 @@ int RunRead(const ReadOptions& options) {
         outcome = ReadBotSourceReport(*bot, AbsoluteBotPath(options.input), options.name);
     }
     if (outcome.code != kSourceRead) {
-        ReportFailure(ReadSourceMessage(outcome));
+        ReportFailure(ReadSourceMessage(outcome, from));
         return kExitFailure;
     }
     if (!outcome.leftOut.empty()) {

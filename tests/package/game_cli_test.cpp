@@ -68,7 +68,7 @@ TEST(GameCliTest, ReadTakesABotOfTheFolderWithEveryLevel) {
     EXPECT_EQ(package.status, 0) << package.err;
     const test::CliResult unknown = test::RunCli(work.path(), {"read", game.Folder(), "--name", "Zed", "-o", "z.zlk"});
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.err, "Source not read, the .bot file holds no bot named \"Zed\"\n");
+    EXPECT_EQ(unknown.err, "Source not read, the game folder offers no bot named \"Zed\"\n");
 }
 
 }  // namespace
