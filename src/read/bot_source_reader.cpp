@@ -430,16 +430,18 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
             }
         }
     }
+    // One set of files names the same files and chat at every level; files
+    // per level differ in at least one of them.
+    bool oneSet = OneSet(names.chat);
     for (int kind = 0; kind < kFileKinds; ++kind) {
         const std::string byLevel[kSkillLevels] = {names.files[0][kind], names.files[1][kind], names.files[2][kind]};
-        const bool oneSet = OneSet(byLevel);
-        for (int block = 0; block < kSkillLevels; ++block) {
+        oneSet = oneSet && OneSet(byLevel);
+    }
+    for (int block = 0; block < kSkillLevels; ++block) {
+        for (int kind = 0; kind < kFileKinds; ++kind) {
             StoreFileName(*bot, block, FileKind(kind), names.files[block][kind], oneSet, reading);
         }
-    }
-    const bool oneChatName = OneSet(names.chat);
-    for (int block = 0; block < kSkillLevels; ++block) {
-        if (names.chatFound[block]) StoreChatName(*bot, block, names.chat[block], oneChatName, reading);
+        if (names.chatFound[block]) StoreChatName(*bot, block, names.chat[block], oneSet, reading);
     }
 
     struct Phase {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/chat_types.h"
 #include "read/bot_source_reader.h"
@@ -163,14 +165,24 @@ TEST(ReadBotSourceTest, NamesComeBackAsWrittenUnlessTheirWayOfWritingDerivesThem
         EXPECT_STREQ(bot->skills[2].chat.chat_name, "chat5");
     }
     {
-        GameFolder game("tester");  // one item-weight file, named as a level's
-        ASSERT_TRUE(game.Replace(characteristic, "\"bots/special_i.c\"", "\"bots/tester_i1.c\""));
-        ASSERT_TRUE(game.Replace(characteristic, "\"bots/tester_i5.c\"", "\"bots/tester_i1.c\""));
+        // One set of files, named as the first level's files are named per
+        // level: in this way of writing no name is derived, so all stay.
+        GameFolder game("tester");
+        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                 {"bots/special_i.c", "bots/tester_i1.c"}, {"bots/tester_i5.c", "bots/tester_i1.c"},
+                 {"bots/tester_w4.c", "bots/tester_w1.c"}, {"bots/tester_w5.c", "bots/tester_w1.c"},
+                 {"bots/tester_t4.c", "bots/tester_t1.c"}, {"bots/tester_t5.c", "bots/tester_t1.c"},
+                 {"\"chat4\"", "\"chat1\""}, {"\"chat5\"", "\"chat1\""}}) {
+            ASSERT_TRUE(game.Replace(characteristic, from, to)) << from;
+        }
         auto bot = test::SentinelBot();
         ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
         for (int block = 0; block < kSkillLevels; ++block) {
-            EXPECT_STREQ(bot->skills[block].items.item_file, "bots/tester_i1.c") << block;
-            EXPECT_EQ(bot->skills[block].items.fs_health, 100) << block;
+            SCOPED_TRACE(block);
+            EXPECT_STREQ(bot->skills[block].items.item_file, "bots/tester_i1.c");
+            EXPECT_STREQ(bot->skills[block].weapons.weapon_file, "bots/tester_w1.c");
+            EXPECT_STREQ(bot->skills[block].chat.chat_file, "bots/tester_t1.c");
+            EXPECT_EQ(bot->skills[block].items.fs_health, 100);
         }
     }
 }
