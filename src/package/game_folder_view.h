@@ -29,7 +29,9 @@ public:
     static std::unique_ptr<GameFolderView> Of(const std::string& path, std::string& problem);
 
     ViewFile Read(const std::string& path) const override;
-    std::string Origin(const std::string& path) const override;
+    // Where the file at the path comes from, for messages ("pak0.pk3", or
+    // "the game folder"); empty when the view has no such file.
+    std::string Origin(const std::string& path) const;
 
     // The bot entry files the game reads, in its order: scripts/bots.txt,
     // then every scripts/*.bot by name.

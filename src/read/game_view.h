@@ -20,9 +20,6 @@ public:
     virtual ~GameView() = default;
     // The file the game would read at the path.
     virtual ViewFile Read(const std::string& path) const = 0;
-    // Where the file at the path comes from, for messages ("pak0.pk3", or
-    // the folder); empty when the view has no such file.
-    virtual std::string Origin(const std::string& path) const = 0;
 };
 
 }  // namespace zelk

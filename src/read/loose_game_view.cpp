@@ -56,9 +56,4 @@ ViewFile LooseGameView::Read(const std::string& path) const {
     return file;
 }
 
-std::string LooseGameView::Origin(const std::string& path) const {
-    std::error_code error;
-    return std::filesystem::is_regular_file(DiskPath(path), error) ? folder_ : std::string();
-}
-
 }  // namespace zelk

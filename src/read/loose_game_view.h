@@ -17,7 +17,6 @@ public:
     // its links) lies outside the folder is refused, so that a stranger's
     // folder cannot make the reader take files from elsewhere.
     ViewFile Read(const std::string& path) const override;
-    std::string Origin(const std::string& path) const override;
 
     // The file's path on disk.
     std::string DiskPath(const std::string& path) const;
