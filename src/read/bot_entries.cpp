@@ -8,7 +8,13 @@
 namespace zelk {
 namespace {
 
-bool IsSpace(char ch) { return static_cast<unsigned char>(ch) <= ' '; }
+// The game's tokenizer reads bytes as signed: one of 0x80 or above is
+// below a blank, so outside quotes it separates words as a blank does
+// ("Zo\xeb" is read as "Zo").
+bool IsSpace(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte <= ' ' || byte >= 0x80;
+}
 
 bool SameKey(std::string_view a, std::string_view b) { return EqualsIgnoringCase(a, b); }
 

@@ -1,7 +1,8 @@
 // The bot entry file (scripts/*.bot, also scripts/bots.txt) as the game's
 // tokenizer reads it: "{ key value key value ... }", several entries per
-// file. A bare word ends at a blank or a control character; a value in
-// double quotes runs to the next double quote, any bytes included.
+// file. A bare word ends at a blank, a control character or a byte of 0x80
+// or above; a value in double quotes runs to the next double quote, any
+// bytes included.
 #pragma once
 
 #include <optional>

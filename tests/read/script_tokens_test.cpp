@@ -78,6 +78,15 @@ TEST(BotEntriesTest, SeveralEntriesWordsAndQuotes) {
     EXPECT_EQ(entries[1].Value("aifile"), "bots/zoe_c.c");
     EXPECT_EQ(FindBotEntry(entries, "Sarge"), &entries[0]);
     EXPECT_EQ(FindBotEntry(entries, "Hidden"), nullptr);
+    EXPECT_EQ(FindBotEntry(entries, "sarge"), &entries[0]);  // as the game adds bots
+}
+
+// Outside quotes a byte of 0x80 or above ends a word, as the game reads it.
+TEST(BotEntriesTest, HighBytesEndABareWord) {
+    const auto entries = ReadBotEntries("{ name Zo\xeb model \xe9x\xe9 }");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name(), "Zo");
+    EXPECT_EQ(entries[0].Value("model"), "x");
 }
 
 }  // namespace
