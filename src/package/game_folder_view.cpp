@@ -123,9 +123,20 @@ ViewFile GameFolderView::Read(const std::string& path) const {
     ViewFile file;
     auto found = members_.find(LowerAscii(path));
     if (found == members_.end()) return file;
-    PackageRead read = ReadPackageMember(packages_[found->second.package], found->second.member, kMaxGameFileSize);
+    const std::size_t package = found->second.package;
+    if (!opened_ || openedPackage_ != package) {
+        opened_.reset();  // one package open at a time
+        std::string problem;
+        opened_ = OpenedPackage::Open(packages_[package], problem);
+        openedPackage_ = package;
+        if (!opened_) {
+            file.refusal = packageNames_[package] + ": " + problem;
+            return file;
+        }
+    }
+    PackageRead read = opened_->Read(found->second.member, kMaxGameFileSize);
     file.bytes = std::move(read.bytes);
-    if (!file.bytes) file.refusal = packageNames_[found->second.package] + ": " + read.problem;
+    if (!file.bytes) file.refusal = packageNames_[package] + ": " + read.problem;
     return file;
 }
 

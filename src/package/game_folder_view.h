@@ -56,6 +56,9 @@ private:
     std::map<std::string, Indexed> members_;     // by lower-case path: the member the game finds
     std::vector<std::string> looseEntryFiles_;   // scripts/... of the folder
     std::vector<std::string> leftOut_;
+    // The package read last, held open for the next member a bot needs.
+    mutable std::size_t openedPackage_ = 0;
+    mutable std::unique_ptr<OpenedPackage> opened_;
 };
 
 }  // namespace zelk

@@ -83,16 +83,22 @@ PackageListing ListPackage(const std::string& packagePath, const std::function<b
     return listing;
 }
 
-PackageRead ReadPackageMember(const std::string& packagePath, const PackageMember& member, std::uint64_t maxSize) {
+void OpenedPackage::Closer::operator()(zip* archive) const { zip_discard(archive); }
+
+std::unique_ptr<OpenedPackage> OpenedPackage::Open(const std::string& packagePath, std::string& problem) {
+    Archive archive = OpenArchive(packagePath, problem);
+    if (!archive) return nullptr;
+    return std::unique_ptr<OpenedPackage>(new OpenedPackage(archive.release()));
+}
+
+PackageRead OpenedPackage::Read(const PackageMember& member, std::uint64_t maxSize) const {
     PackageRead read;
     if (member.size > maxSize) {
         read.problem = member.path + " is larger (" + std::to_string(member.size) + " bytes) than the " +
                        std::to_string(maxSize) + " bytes a game file may have";
         return read;
     }
-    Archive archive = OpenArchive(packagePath, read.problem);
-    if (!archive) return read;
-    Member file(zip_fopen_index(archive.get(), member.index, 0));
+    Member file(zip_fopen_index(archive_.get(), member.index, 0));
     if (!file) {
         read.problem = member.path + " cannot be unpacked (encrypted, or packed in a way the game cannot read)";
         return read;

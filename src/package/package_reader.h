@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct zip;  // libzip's archive
 
 namespace zelk {
 
@@ -36,8 +39,23 @@ struct PackageRead {
     std::string problem;  // why there are none
 };
 
-// The member's bytes when it unpacks to exactly its size and that size is at
-// most maxSize.
-PackageRead ReadPackageMember(const std::string& packagePath, const PackageMember& member, std::uint64_t maxSize);
+// A package held open to read several of its members.
+class OpenedPackage {
+public:
+    // The package, or nothing (problem says why).
+    static std::unique_ptr<OpenedPackage> Open(const std::string& packagePath, std::string& problem);
+
+    // The member's bytes when it unpacks to exactly its size and that size
+    // is at most maxSize.
+    PackageRead Read(const PackageMember& member, std::uint64_t maxSize) const;
+
+private:
+    struct Closer {
+        void operator()(zip* archive) const;
+    };
+    explicit OpenedPackage(zip* archive) : archive_(archive) {}
+    std::unique_ptr<zip, Closer> archive_;
+};
+
 
 }  // namespace zelk
