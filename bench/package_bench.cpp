@@ -4,33 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "bench_bot.h"
+#include "generated_entries.h"
 #include "package/package_archive.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace zelk::bench;
-
-// The generated files as entries, with their paths below the base folder.
-std::vector<zelk::PackageEntry> GeneratedEntries(const fs::path& folder) {
-    std::vector<zelk::PackageEntry> entries;
-    const std::string botFile = GenerateFullBot(folder, *FullBot());
-    if (botFile.empty()) return entries;
-    const fs::path base = fs::path(botFile).parent_path().parent_path();
-    for (const auto& entry : fs::recursive_directory_iterator(base)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        entries.push_back({fs::relative(entry.path(), base).generic_string(),
-                           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
-    }
-    return entries;
-}
 
 void BM_BuildFullBotPackage(benchmark::State& state) {
     Folder folder;

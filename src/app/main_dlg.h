@@ -58,6 +58,7 @@ public:
     static constexpr int kCmdCreateSource = 32777;
     static constexpr int kCmdReadSource = 32785;
     static constexpr int kCmdExportPackage = 32790;
+    static constexpr int kCmdOpenGameBot = 32795;
     static constexpr int kCmdExit = 32774;
     static constexpr int kCmdModelDir = 32776;
     static constexpr int kCmdZelkDir = 32773;
@@ -168,6 +169,7 @@ private:
     void OnNewBot();
     void OnCreateSource();
     void OnReadSource();
+    void OnOpenGameBot();
     void OnExportPackage();
     void OnExitCommand();
     void OnModelDir();

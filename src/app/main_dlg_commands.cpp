@@ -8,6 +8,7 @@
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
+#include "app/open_game_bot_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "app/title_texts.h"
 #include "core/bot_commands.h"
@@ -78,6 +79,14 @@ void CMainDlg::ReadSource(const std::string& path) {
         static_cast<void>(ReadSourceCommand(*read, m_settings, m_prompter, replace, choose));
     } else {
         static_cast<void>(ReadSourceFile(*read, path, m_prompter, replace, choose));
+    }
+}
+
+void CMainDlg::OnOpenGameBot() {
+    if (!MayDropChanges()) return;
+    // A bot read from the game's files belongs to no project file.
+    if (OpenGameBotCommand(m_bot, m_settings, m_runner, m_prompter, this, [this] { RefreshIdentity(); })) {
+        m_savedBot.Remember(m_bot, {});
     }
 }
 

@@ -172,6 +172,7 @@ void CMainDlg::BuildMenu() {
     file->addSeparator();
     AddCommand(*file, kCmdCreateSource, "&Create Vorn source", &CMainDlg::OnCreateSource, QKeySequence("Ctrl+G"));
     AddCommand(*file, kCmdReadSource, "&Read Vorn Source", &CMainDlg::OnReadSource);
+    AddCommand(*file, kCmdOpenGameBot, "Open &Game Bot...", &CMainDlg::OnOpenGameBot);
     AddCommand(*file, kCmdExportPackage, "&Export Package...", &CMainDlg::OnExportPackage, QKeySequence("Ctrl+E"));
     file->addSeparator();
     AddCommand(*file, kCmdExit, "E&xit", &CMainDlg::OnExitCommand, QKeySequence("Ctrl+Q"));

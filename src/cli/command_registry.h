@@ -17,6 +17,7 @@ void AddSetCommand(CLI::App& app, int& status);
 void AddImportCommand(CLI::App& app, int& status);
 void AddGenerateCommand(CLI::App& app, int& status);
 void AddReadCommand(CLI::App& app, int& status);
+void AddBotsCommand(CLI::App& app, int& status);
 void AddPackCommand(CLI::App& app, int& status);
 
 // Adds every command, in the order --help lists them.

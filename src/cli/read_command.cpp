@@ -1,9 +1,12 @@
-// zelk-cli read FILE.bot -o BOT.zlk [--name NAME] [--strict]: reads a bot back
+// zelk-cli read FILE.bot|GAMEDIR|FILE.pk3 -o BOT.zlk [--name NAME] [--strict] [--verbose]: reads a bot back
 // from the game's files, as File > Read source does, and writes it to a
-// project file. The project file is written only when the whole set was
-// read; what the bot could not take is listed on stderr as the editor lists
-// it (the first lines and how many more; --verbose lists every line).
-// --strict refuses to write anything when something was left out.
+// project file. In place of the bot entry file a game's base folder or one
+// package (.pk3) may be named: the bot is then found as the game finds it,
+// by --name (or the only bot there is). The project file is written only
+// when the whole set was read; what the bot could not take is listed on
+// stderr as the editor lists it (the first lines and how many more;
+// --verbose lists every line). --strict refuses to write anything when
+// something was left out.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +15,9 @@
 #include "cli/command_registry.h"
 #include "cli/locked_save.h"
 #include "cli/output_option.h"
+#include "package/game_bots.h"
 #include "platform/paths.h"
+#include "read/ascii_case.h"
 #include "read/bot_source_reader.h"
 #include "read/read_source_command.h"
 
@@ -41,11 +46,37 @@ std::string LeftOutLines(const std::vector<std::string>& leftOut, bool verbose) 
     return text;
 }
 
+bool NamesGameView(const std::string& input) {
+    std::error_code error;
+    if (std::filesystem::is_directory(input, error)) return true;
+    return input.size() > 4 && EqualsIgnoringCase(std::string_view(input).substr(input.size() - 4), ".pk3");
+}
+
+// A bot of a game's folder or package, as the game finds it.
+SourceRead ReadFromGameView(BotRecord& bot, const ReadOptions& options, bool& opened) {
+    std::string problem;
+    std::unique_ptr<GameFolderView> view = GameFolderView::Of(options.input, problem);
+    opened = view != nullptr;
+    if (!view) {
+        ReportFailure("Source not read, " + problem);
+        return {};
+    }
+    return ReadGameBot(bot, *view, ListGameBots(*view), options.name);
+}
+
 int RunRead(const ReadOptions& options) {
     auto bot = std::make_unique<BotRecord>();
-    const SourceRead outcome = ReadBotSourceReport(*bot, AbsoluteBotPath(options.input), options.name);
+    SourceRead outcome;
+    const ReadFrom from = NamesGameView(options.input) ? ReadFrom::GameFolder : ReadFrom::BotFile;
+    if (from == ReadFrom::GameFolder) {
+        bool opened = false;
+        outcome = ReadFromGameView(*bot, options, opened);
+        if (!opened) return kExitFailure;
+    } else {
+        outcome = ReadBotSourceReport(*bot, AbsoluteBotPath(options.input), options.name);
+    }
     if (outcome.code != kSourceRead) {
-        ReportFailure(ReadSourceMessage(outcome));
+        ReportFailure(ReadSourceMessage(outcome, from));
         return kExitFailure;
     }
     if (!outcome.leftOut.empty()) {
@@ -65,9 +96,11 @@ int RunRead(const ReadOptions& options) {
 void AddReadCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("read", "Read a bot back from the game's files into a project file");
     auto options = std::make_shared<ReadOptions>();
-    command->add_option("bot", options->input, "Bot entry file of the game's files")->type_name("FILE.bot")->required();
+    command->add_option("bot", options->input, "Bot entry file of the game's files, a game's base folder, or a package")
+        ->type_name("FILE.bot|GAMEDIR|FILE.pk3")
+        ->required();
     AddOutputOption(*command, options->output);
-    command->add_option("--name", options->name, "The bot to read when the file holds several")->type_name("NAME");
+    command->add_option("--name", options->name, "The bot to read when the file, folder or package holds several")->type_name("NAME");
     command->add_flag("--strict", options->strict, "Write nothing and fail when anything was left out");
     command->add_flag("--verbose", options->verbose, "List everything that was left out, not only the first lines");
     command->callback([options, &status] { status = RunRead(*options); });

@@ -7,6 +7,7 @@
 
 #include "package/archive_path.h"
 #include "package/dos_time.h"
+#include "package/zip_handles.h"
 #include "platform/local_time.h"
 
 namespace zelk {
@@ -15,14 +16,8 @@ namespace {
 // Unpacked as an ordinary file that its owner may change and others read.
 constexpr zip_uint32_t kEntryAttributes = 0100644u << 16;
 
-struct ArchiveCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct SourceFreer {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
-using OpenArchive = std::unique_ptr<zip_t, ArchiveCloser>;
-using Source = std::unique_ptr<zip_source_t, SourceFreer>;
+using OpenArchive = ZipArchive;
+using Source = ZipSource;
 
 DosTime EntryTime() {
     const std::optional<std::tm> stamp = StampTime();

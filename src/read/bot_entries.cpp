@@ -3,21 +3,20 @@
 #include <cstddef>
 
 #include "core/record_fields.h"
+#include "read/ascii_case.h"
 
 namespace zelk {
 namespace {
 
-bool IsSpace(char ch) { return static_cast<unsigned char>(ch) <= ' '; }
-
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
+// The game's tokenizer reads bytes as signed: one of 0x80 or above is
+// below a blank, so outside quotes it separates words as a blank does
+// ("Zo\xeb" is read as "Zo").
+bool IsSpace(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte <= ' ' || byte >= 0x80;
 }
+
+bool SameKey(std::string_view a, std::string_view b) { return EqualsIgnoringCase(a, b); }
 
 bool IsReadKey(std::string_view key) {
     for (const RecordField& field : RecordFields()) {
@@ -106,6 +105,10 @@ std::vector<BotEntry> ReadBotEntries(std::string_view bytes) {
 const BotEntry* FindBotEntry(const std::vector<BotEntry>& entries, std::string_view name) {
     for (const BotEntry& entry : entries) {
         if (entry.Name() == name) return &entry;
+    }
+    // The game adds a bot by its name without regard to case.
+    for (const BotEntry& entry : entries) {
+        if (EqualsIgnoringCase(entry.Name(), name)) return &entry;
     }
     return nullptr;
 }

@@ -1,7 +1,8 @@
 // The bot entry file (scripts/*.bot, also scripts/bots.txt) as the game's
 // tokenizer reads it: "{ key value key value ... }", several entries per
-// file. A bare word ends at a blank or a control character; a value in
-// double quotes runs to the next double quote, any bytes included.
+// file. A bare word ends at a blank, a control character or a byte of 0x80
+// or above; a value in double quotes runs to the next double quote, any
+// bytes included.
 #pragma once
 
 #include <optional>
@@ -23,7 +24,8 @@ struct BotEntry {
 
 std::vector<BotEntry> ReadBotEntries(std::string_view bytes);
 
-// The entry whose name is name (exactly), or nullptr.
+// The entry whose name is name (exactly, else without regard to case, as
+// the game adds bots), or nullptr.
 const BotEntry* FindBotEntry(const std::vector<BotEntry>& entries, std::string_view name);
 
 }  // namespace zelk

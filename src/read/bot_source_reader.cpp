@@ -1,5 +1,6 @@
 #include "read/bot_source_reader.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,37 +11,45 @@
 #include "core/skill_fields.h"
 #include "core/text_paths.h"
 #include "platform/paths.h"
+#include "read/ascii_case.h"
 #include "read/bot_entries.h"
 #include "read/botfiles_names.h"
 #include "read/chat_file_reader.h"
 #include "read/game_file_bytes.h"
+#include "read/loose_game_view.h"
 #include "read/script_values.h"
 #include "read/source_values.h"
+#include "read/weight_aliases.h"
 
 namespace zelk {
 namespace {
 
-std::string NativePath(std::string path) {
-    ToNativeSeparators(path);
-    return path;
-}
-
 // The game's folder is two components above the bot entry file (which
-// normally lies in its scripts folder); its botfiles folder holds the rest.
-std::string BotfilesFolder(const std::string& botPath) {
+// normally lies in its scripts folder).
+std::string GameFolderOf(const std::string& botPath) {
     std::string folder;
     if (std::size_t file = botPath.rfind(kPathSep); file != std::string::npos) {
         folder = botPath.substr(0, file);
         if (std::size_t last = folder.rfind(kPathSep); last != std::string::npos) folder.resize(last + 1);
     }
-    return folder + "botfiles" + kPathSep;
+    return folder;
+}
+
+// A name of the bot's files as a path of the game's view: below botfiles,
+// with '/' between folders as the game takes either separator.
+std::string BotfilesPath(std::string name) {
+    for (char& ch : name) ch = ch == '\\' ? '/' : ch;
+    return "botfiles/" + name;
 }
 
 // A value for a message: long values are shown by their start.
 std::string Shown(std::string_view value) {
     constexpr std::size_t kShown = 40;
-    if (value.size() <= kShown) return "\"" + std::string(value) + "\"";
-    return "\"" + std::string(value.substr(0, kShown)) + "...\"";
+    std::string shown(1, '"');
+    shown.append(value.substr(0, kShown));
+    if (value.size() > kShown) shown.append("...");
+    shown.push_back('"');
+    return shown;
 }
 
 // The first names of a list, and how many more there are, so that one line
@@ -85,10 +94,9 @@ std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
         // The bot entry file writes the skin behind the model and a slash.
         std::string_view value = *model;
         std::size_t slash = value.find('/');
-        // Without a model the bot entry file names the cleaned bot name,
-        // which the model field then leaves empty, as it was.
-        std::string_view modelName = value.substr(0, slash);
-        if (modelName == CleanedBotName(bot)) modelName = {};
+        // A model that equals the cleaned name stays: it is the model the
+        // game uses, whatever wrote it.
+        const std::string_view modelName = value.substr(0, slash);
         reading.StoreText(bot.model, kModelSize, modelName, "the model");
         if (slash != std::string_view::npos) reading.StoreText(bot.skin, kSkinSize, value.substr(slash + 1), "the skin");
     }
@@ -117,26 +125,52 @@ enum FileKind { kItemFile, kWeaponFile, kChatFile, kFileKinds };
 constexpr char kKindLetter[kFileKinds] = {'i', 'w', 't'};
 constexpr FieldId kFileField[kFileKinds] = {FieldId::item_file, FieldId::weapon_file, FieldId::chat_file};
 
-// The names the characteristic file gives each level's files, whole: a name
-// may be longer than its field and still name its file.
-using LevelFileNames = std::string[kSkillLevels][kFileKinds];
+// The names the characteristic file gives each level's files and chat,
+// whole: a name may be longer than its field and still name its file.
+struct LevelNames {
+    std::string files[kSkillLevels][kFileKinds];
+    std::string chat[kSkillLevels];
+    bool chatFound[kSkillLevels] = {};
+};
+
+// True when every level names the same text: the bot was written as one set.
+template <typename Names>
+bool OneSet(const Names& byLevel) {
+    return byLevel[0] == byLevel[1] && byLevel[1] == byLevel[2];
+}
 
 // The field keeps a name that fits, and stays empty for the name the writers
-// derive from main_file anyway (for one set of files or per level), so that
-// generating again writes the same files.
-void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, Reading& reading) {
+// would derive from main_file in the way the files were written (one set, or
+// one file per level), so that generating again writes the same files; any
+// other name comes back as written.
+void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, bool oneSet,
+                   Reading& reading) {
     const RecordField& field = Field(kFileField[kind]);
     const char letter = kKindLetter[kind];
-    const bool derived = name == ResolveFileName("", letter, 0, bot.main_file) ||
-                         name == ResolveFileName("", letter, block + 1, bot.main_file);
+    const bool derived = name == ResolveFileName("", letter, oneSet ? 0 : block + 1, bot.main_file);
     char* text = field.text(bot, block, 0);
     if (derived) {
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
     } else if (!StoreFieldText(text, static_cast<std::size_t>(field.width), name)) {
         reading.Add(SkillLabel(block) + ", " + std::string(field.name) + ": " + Shown(name) + " is longer than its " +
                     std::to_string(field.width - 1) + " characters: left empty, so generating names the file " +
-                    ResolveFileName("", letter, block + 1, bot.main_file));
+                    ResolveFileName("", letter, oneSet ? 0 : block + 1, bot.main_file));
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
+    }
+}
+
+// The chat name likewise: empty where the writers would derive it from the
+// bot's cleaned name (with the level's digit when written per level).
+void StoreChatName(BotRecord& bot, int block, const std::string& name, bool oneSet, Reading& reading) {
+    std::string derived = CleanedBotName(bot);
+    if (!oneSet) derived += VariantDigit(block + 1);
+    char* field = bot.skills[block].chat.chat_name;
+    if (name == derived) {
+        StoreFieldTextCut(field, kFileFieldSize, {});
+    } else {
+        reading.StoreText(field, kFileFieldSize, name,
+                          SkillLabel(block) + " of the characteristic file, " +
+                              std::string(Field(FieldId::chat_name).identifier));
     }
 }
 
@@ -161,19 +195,30 @@ std::optional<FileKind> FileKindOf(FieldId field) {
     return std::nullopt;
 }
 
-void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFileNames& names, Reading& reading) {
+// What a value that is no number of the game's, or too large for its field,
+// is listed as.
+constexpr const char kNotNumbers[] = "not numbers the game reads, or too large for their fields, left at their defaults";
+
+// The entry's name is the bot's name; the characteristic file's only counts
+// where the entry has none.
+void ReadSection(const SkillSection& section, int block, BotRecord& bot, bool entryNamed, LevelNames& names,
+                 Reading& reading) {
     const std::string where = SkillLabel(block) + " of the characteristic file";
-    std::vector<std::string> missing, otherKind;
+    std::vector<std::string> missing, otherKind, notNumbers;
     SkillBlock& skills = bot.skills[block];
     for (const SkillIntField& field : SkillIntFields()) {
         if (field.group != FieldGroup::Characteristic) continue;
         auto found = section.values.find(field.identifier);
         if (found == section.values.end()) {
             missing.emplace_back(field.identifier);
+        } else if (found->second.kind == TokenKind::Bad) {
+            notNumbers.emplace_back(field.identifier);
         } else if (found->second.kind != TokenKind::Number) {
             otherKind.emplace_back(field.identifier);
+        } else if (auto value = ScaledNumber(found->second.text, static_cast<int>(field.scale))) {
+            field.ref(skills) = *value;
         } else {
-            field.ref(skills) = ScaledNumber(found->second.text, static_cast<int>(field.scale));
+            notNumbers.emplace_back(field.identifier);
         }
     }
     for (FieldId id : kSectionTexts) {
@@ -184,15 +229,29 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFi
         } else if (found->second.kind != TokenKind::String) {
             otherKind.emplace_back(field.identifier);
         } else if (auto kind = FileKindOf(id)) {
-            names[block][*kind] = found->second.text;
-        } else {
+            names.files[block][*kind] = found->second.text;
+        } else if (id == FieldId::chat_name) {
+            names.chat[block] = found->second.text;
+            names.chatFound[block] = true;
+        } else if (id != FieldId::name || !entryNamed) {
             reading.StoreText(field.text(bot, block, 0), field.width, found->second.text,
                               where + ", " + std::string(field.identifier));
         }
     }
     reading.AddList(where, "missing, left at their defaults", missing);
+    reading.AddList(where, kNotNumbers, notNumbers);
     reading.AddList(where, "values of another kind (a name or an expression), left at their defaults", otherKind);
     reading.AddList(where, "unknown keys, left out", section.unknown);
+}
+
+// The names a weight of the group may be defined under: its own, then the
+// aliases the game's scripts give it.
+std::vector<std::string_view> WeightNames(FieldGroup group, std::string_view identifier) {
+    std::vector<std::string_view> names{identifier};
+    for (const WeightAlias& alias : WeightAliases()) {
+        if (alias.group == group && alias.identifier == identifier) names.push_back(alias.alias);
+    }
+    return names;
 }
 
 // The weights of one file into the block's fields of the group: a plain
@@ -203,30 +262,45 @@ void ReadWeights(std::string_view bytes, FieldGroup group, SkillBlock& skills, c
         for (const SkillIntField& field : SkillIntFields()) {
             if (field.group == group && field.identifier == name) return true;
         }
+        for (const WeightAlias& alias : WeightAliases()) {
+            if (alias.group == group && alias.alias == name) return true;
+        }
         return false;
     };
     const ScriptValues defines = ReadDefines(bytes, inGroup);
-    std::vector<std::string> missing, otherNames;
+    std::vector<std::string> missing, otherNames, notNumbers;
     for (const SkillIntField& field : SkillIntFields()) {
         if (field.group != group) continue;
-        auto found = defines.find(field.identifier);
+        auto found = defines.end();
+        for (std::string_view name : WeightNames(group, field.identifier)) {
+            found = defines.find(name);
+            if (found != defines.end()) break;
+        }
         if (found == defines.end()) {
             missing.emplace_back(field.identifier);
-        } else if (found->second.kind != TokenKind::Number) {
-            otherNames.emplace_back(field.identifier);
+            continue;
+        }
+        const Token& value = found->second;
+        std::optional<std::int32_t> number;
+        if (value.kind == TokenKind::Number) {
+            number = field.scale == Scale::Plain ? WholeNumber(value.text)
+                                                 : ScaledNumber(value.text, static_cast<int>(field.scale));
+        }
+        if (number) {
+            field.ref(skills) = *number;
+        } else if (value.kind == TokenKind::Number || value.kind == TokenKind::Bad) {
+            notNumbers.emplace_back(found->first);
         } else {
-            const std::string& word = found->second.text;
-            field.ref(skills) =
-                field.scale == Scale::Plain ? WholeNumber(word.substr(0, word.find('.')))
-                                            : ScaledNumber(word, static_cast<int>(field.scale));
+            otherNames.emplace_back(found->first);
         }
     }
     reading.AddList(where, "not defined, left at their defaults", missing);
+    reading.AddList(where, kNotNumbers, notNumbers);
     reading.AddList(where, "defined by other names or expressions, left at their defaults", otherNames);
 }
 
-void ReadChat(std::string_view bytes, SkillBlock& skills, const std::string& where, Reading& reading) {
-    const std::string_view chatName = FieldText(skills.chat.chat_name);
+void ReadChat(std::string_view bytes, SkillBlock& skills, std::string_view chatName, const std::string& where,
+              Reading& reading) {
     ChatFileRead read = ReadChatFile(bytes, chatName);
     if (!read.anyChat) {
         reading.Add(where + ": no chat in the file, every chat line left at its default");
@@ -248,6 +322,19 @@ void ReadChat(std::string_view bytes, SkillBlock& skills, const std::string& whe
     for (const std::string& line : read.leftOut) reading.Add(where + ", " + line);
 }
 
+// A level that names the files an earlier level read takes that level's
+// values: the game uses the same files at every level.
+void CopyLevelValues(FileKind kind, const SkillBlock& from, SkillBlock& to) {
+    if (kind == kChatFile) {
+        std::memcpy(to.chat.chat_lines, from.chat.chat_lines, sizeof to.chat.chat_lines);
+        return;
+    }
+    const FieldGroup group = kind == kItemFile ? FieldGroup::ItemWeight : FieldGroup::WeaponWeight;
+    for (const SkillIntField& field : SkillIntFields()) {
+        if (field.group == group) field.ref(to) = field.get(from);
+    }
+}
+
 const BotEntry* ChosenEntry(const std::vector<BotEntry>& entries, const std::string& entryName, SourceRead& result) {
     if (!entryName.empty()) {
         if (const BotEntry* entry = FindBotEntry(entries, entryName)) return entry;
@@ -263,6 +350,13 @@ const BotEntry* ChosenEntry(const std::vector<BotEntry>& entries, const std::str
     result.code = kSourceSeveralEntries;
     for (const BotEntry& entry : entries) result.entryNames.push_back(entry.Name());
     return nullptr;
+}
+
+// A file of the view; a refusal becomes the result's reason.
+std::optional<std::string> ReadViewFile(const GameView& view, const std::string& path, SourceRead& result) {
+    ViewFile file = view.Read(path);
+    if (!file.bytes && !file.refusal.empty()) result.refused = file.refusal;
+    return std::move(file.bytes);
 }
 
 }  // namespace
@@ -286,12 +380,17 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
     entryBytes.reset();
     const BotEntry* entry = ChosenEntry(entries, entryName, result);
     if (entry == nullptr) return result;
+    return ReadBotFromView(target, LooseGameView(GameFolderOf(botPath)), *entry);
+}
 
+SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEntry& entry) {
+    SourceRead result;
     std::vector<std::string> leftOut;
     Reading reading(leftOut);
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
-    const std::string aifile = ReadEntry(*entry, *bot, reading);
+    const std::string aifile = ReadEntry(entry, *bot, reading);
+    const bool entryNamed = entry.Value(Field(FieldId::name).entryKey).has_value();
     if (!aifile.empty() && !IsNameBelowFolder(aifile)) {
         result.code = kSourceNameOutsideFolder;
         result.refused = "the .bot file names the characteristic file " + Shown(aifile);
@@ -299,11 +398,10 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
     }
     if (!aifile.empty()) StoreMainFile(*bot, aifile, reading);
 
-    const std::string botfiles = BotfilesFolder(botPath);
     const std::string mainName = aifile.empty() ? "bots/" + std::string(FieldText(bot->main_file)) : aifile;
-    LevelFileNames names;
+    LevelNames names;
     {
-        std::optional<std::string> main = ReadGameFileBytes(NativePath(botfiles + mainName));
+        std::optional<std::string> main = ReadViewFile(view, BotfilesPath(mainName), result);
         if (!main) {
             result.code = kSourceMainFileNotOpened;
             return result;
@@ -318,12 +416,12 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
                 result.code = kSourceSkillBraceNotFound;
                 return result;
             }
-            ReadSection(sections[block], block, *bot, names, reading);
+            ReadSection(sections[block], block, *bot, entryNamed, names, reading);
         }
     }
     for (int block = 0; block < kSkillLevels; ++block) {
         for (int kind = 0; kind < kFileKinds; ++kind) {
-            const std::string& name = names[block][kind];
+            const std::string& name = names.files[block][kind];
             if (!name.empty() && !IsNameBelowFolder(name)) {
                 result.code = kSourceNameOutsideFolder;
                 result.refused = "the characteristic file " + Shown(mainName) + " names " + Shown(name) + " at " +
@@ -332,16 +430,20 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
             }
         }
     }
+    // One set of files names the same files and chat at every level; files
+    // per level differ in at least one of them.
+    bool oneSet = OneSet(names.chat);
+    for (int kind = 0; kind < kFileKinds; ++kind) {
+        const std::string byLevel[kSkillLevels] = {names.files[0][kind], names.files[1][kind], names.files[2][kind]};
+        oneSet = oneSet && OneSet(byLevel);
+    }
     for (int block = 0; block < kSkillLevels; ++block) {
         for (int kind = 0; kind < kFileKinds; ++kind) {
-            StoreFileName(*bot, block, FileKind(kind), names[block][kind], reading);
+            StoreFileName(*bot, block, FileKind(kind), names.files[block][kind], oneSet, reading);
         }
+        if (names.chatFound[block]) StoreChatName(*bot, block, names.chat[block], oneSet, reading);
     }
 
-    // A level whose file is the one read last keeps its defaults, so one file
-    // shared by all levels fills block 0 only. The memory runs on from one
-    // kind of file to the next.
-    std::string lastPath;
     struct Phase {
         FileKind kind;
         SourceReadResult (*failure)(int block);
@@ -352,24 +454,34 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
                                  {kChatFile, ChatFileNotOpened, "chat file"}};
     for (const Phase& phase : kPhases) {
         for (int block = 0; block < kSkillLevels; ++block) {
-            const std::string& name = names[block][phase.kind];
-            std::string path = NativePath(botfiles + name);
-            if (path == lastPath) continue;
-            std::optional<std::string> bytes = ReadGameFileBytes(path);
+            const std::string& name = names.files[block][phase.kind];
+            SkillBlock& skills = bot->skills[block];
+            // The same file (and, for chat lines, the same chat in it) as an
+            // earlier level: the same values, listed once.
+            int earlier = 0;
+            while (earlier < block && !(names.files[earlier][phase.kind] == name &&
+                                        (phase.kind != kChatFile ||
+                                         EqualsIgnoringCase(names.chat[earlier], names.chat[block])))) {
+                ++earlier;
+            }
+            if (earlier < block) {
+                CopyLevelValues(phase.kind, bot->skills[earlier], skills);
+                continue;
+            }
+            std::optional<std::string> bytes = ReadViewFile(view, BotfilesPath(name), result);
             if (!bytes) {
                 result.code = phase.failure(block);
                 return result;
             }
-            lastPath = path;
             const std::string where = SkillLabel(block) + ", " + phase.what + " " + Shown(name);
-            SkillBlock& skills = bot->skills[block];
             if (phase.kind == kItemFile) ReadWeights(*bytes, FieldGroup::ItemWeight, skills, where, reading);
             if (phase.kind == kWeaponFile) ReadWeights(*bytes, FieldGroup::WeaponWeight, skills, where, reading);
-            if (phase.kind == kChatFile) ReadChat(*bytes, skills, where, reading);
+            if (phase.kind == kChatFile) ReadChat(*bytes, skills, names.chat[block], where, reading);
         }
     }
 
     CopyBotRecord(target, *bot);
+    result.refused.clear();
     result.leftOut = std::move(leftOut);
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "core/chat_placeholders.h"
 #include "core/chat_types.h"
+#include "read/ascii_case.h"
 #include "read/script_tokens.h"
 
 namespace zelk {
@@ -164,7 +165,8 @@ bool ReadChats(std::string_view bytes, ChatFileRead& read, Keep keep) {
 ChatFileRead ReadChatFile(std::string_view bytes, std::string_view chatName) {
     ChatFileRead read;
     read.chatFound = ReadChats(bytes, read, [chatName](const Token& name) {
-        return name.kind == TokenKind::String && name.text == chatName;
+        // The game finds the chat by its name without regard to case.
+        return name.kind == TokenKind::String && EqualsIgnoringCase(name.text, chatName);
     });
     // Without a chat of that name the game cannot set the bot up; the first
     // chat of the file is read so that its lines are not lost.

@@ -47,8 +47,12 @@ std::string LeftOutList(const std::vector<std::string>& leftOut, std::size_t sho
     return list;
 }
 
-std::string ReadSourceMessage(const SourceRead& outcome) {
+std::string ReadSourceMessage(const SourceRead& outcome, ReadFrom from) {
     std::string text = CodeText(outcome.code);
+    constexpr std::string_view kBotFile = "the .bot file holds";
+    if (from == ReadFrom::GameFolder && text.find(kBotFile) != std::string::npos) {
+        text.replace(text.find(kBotFile), kBotFile.size(), "the game folder offers");
+    }
     switch (outcome.code) {
         case kSourceRead:
             if (!outcome.leftOut.empty()) {
@@ -60,13 +64,18 @@ std::string ReadSourceMessage(const SourceRead& outcome) {
             for (const std::string& name : outcome.entryNames) text += "\n" + name;
             break;
         case kSourceEntryNotFound:
-            if (outcome.refused.empty()) return "Source not read, the .bot file holds no bot";
+            if (outcome.refused.empty()) {
+                return from == ReadFrom::GameFolder ? "Source not read, the game folder offers no bot"
+                                                    : "Source not read, the .bot file holds no bot";
+            }
             text += " \"" + outcome.refused + "\"";
             break;
         case kSourceNameOutsideFolder:
             text += " " + outcome.refused;
             break;
         default:
+            // A file the game's view refused says which and why.
+            if (!outcome.refused.empty()) text += ": " + outcome.refused;
             break;
     }
     return text;

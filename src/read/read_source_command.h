@@ -23,9 +23,13 @@ inline constexpr const char kLeftOutHeading[] = "Not read as the files hold it (
 // counted ("and 4 more").
 inline constexpr std::size_t kLeftOutShown = 10;
 
+// Where the bot was looked for: one bot entry file, or a game's folder.
+enum class ReadFrom { BotFile, GameFolder };
+
 // The message shown for the outcome of ReadBotSourceReport: on success
-// "Source read successfully", followed by what was left out.
-std::string ReadSourceMessage(const SourceRead& outcome);
+// "Source read successfully", followed by what was left out. A bot looked
+// for in a game's folder is missing from the folder, not from a .bot file.
+std::string ReadSourceMessage(const SourceRead& outcome, ReadFrom from = ReadFrom::BotFile);
 
 // The list of what was left out, at most `shown` lines and then "and N more";
 // empty when nothing was.

@@ -6,7 +6,20 @@ namespace {
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool IsNameStart(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_'; }
 bool IsNamePart(char ch) { return IsNameStart(ch) || IsDigit(ch); }
-bool IsNumberPart(char ch) { return IsDigit(ch) || ch == '.'; }
+bool IsNumberPart(char ch) { return IsNamePart(ch) || ch == '.'; }
+
+// Digits with at most one point, as the game's lexer reads a number.
+bool IsGameNumber(std::string_view word) {
+    std::size_t points = 0;
+    for (char ch : word) {
+        if (ch == '.') {
+            ++points;
+        } else if (!IsDigit(ch)) {
+            return false;
+        }
+    }
+    return points <= 1;
+}
 
 int HexValue(char ch) {
     if (IsDigit(ch)) return ch - '0';
@@ -90,8 +103,10 @@ Token ScriptTokens::Lex() {
     const std::size_t start = at_;
     TokenKind kind = TokenKind::Punct;
     if (IsDigit(ch) || (ch == '.' && IsDigit(After()))) {
-        kind = TokenKind::Number;
+        // The whole run of digits, letters and points: "0.9.9" or "1e9" is
+        // one word that no number of the game's lexer spells.
         while (at_ < bytes_.size() && IsNumberPart(bytes_[at_])) ++at_;
+        kind = IsGameNumber(bytes_.substr(start, at_ - start)) ? TokenKind::Number : TokenKind::Bad;
     } else if (IsNameStart(ch)) {
         kind = TokenKind::Name;
         while (at_ < bytes_.size() && IsNamePart(bytes_[at_])) ++at_;

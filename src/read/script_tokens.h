@@ -17,7 +17,8 @@ enum class TokenKind {
     Number,  // digits with an optional point and more digits: "0.250", "7"
     Name,    // a letter or underscore, then letters, digits and underscores
     Punct,   // one character: { } , ; # - and any other
-    Bad,     // a string the game refuses: an unknown escape, or no closing quote on its line
+    Bad,     // a string the game refuses (an unknown escape, no closing quote on its line), or a
+             // word that starts as a number but is none ("0.9.9", "1e9")
 };
 
 struct Token {

@@ -1,45 +1,54 @@
 #include "read/source_values.h"
 
+#include <limits>
+
 namespace zelk {
 namespace {
 
-// The digits' value, each character weighing its code's distance from '0'
-// times its place; unsigned, so a long or odd word wraps instead of
-// overflowing.
-std::uint32_t PlaceValue(std::string_view digits) {
-    std::uint32_t value = 0;
-    for (char ch : digits) {
-        value = value * 10u + static_cast<std::uint32_t>(static_cast<int>(ch) - '0');
-    }
-    return value;
-}
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-std::int32_t Signed(std::uint32_t value, bool negative) {
-    return static_cast<std::int32_t>(negative ? 0u - value : value);
+bool AllDigits(std::string_view text) {
+    for (char ch : text) {
+        if (!IsDigit(ch)) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-std::int32_t ScaledNumber(std::string_view word, int scale) {
-    bool negative = !word.empty() && word.front() == '-';
+std::optional<std::int32_t> ScaledNumber(std::string_view word, int scale) {
+    const bool negative = !word.empty() && word.front() == '-';
     if (negative) word.remove_prefix(1);
-    std::size_t point = word.find('.');
-    std::string_view whole = word.substr(0, point);
+    const std::size_t point = word.find('.');
+    const std::string_view whole = word.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? std::string_view{} : word.substr(point + 1);
+    if (!AllDigits(whole) || !AllDigits(fraction) || (whole.empty() && fraction.empty())) return std::nullopt;
 
-    std::uint32_t value = PlaceValue(whole);
-    for (int unit = scale; unit >= 10; unit /= 10) {
-        char digit = fraction.empty() ? '0' : fraction.front();
-        if (!fraction.empty()) fraction.remove_prefix(1);
-        value = value * 10u + static_cast<std::uint32_t>(static_cast<int>(digit) - '0');
+    // One past the largest magnitude a field holds (the most negative value).
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t value = 0;
+    auto append = [&value](char digit) {
+        value = value * 10 + (digit - '0');
+        return value <= kLimit;
+    };
+    for (char digit : whole) {
+        if (!append(digit)) return std::nullopt;
     }
-    return Signed(value, negative);
+    for (int unit = scale; unit >= 10; unit /= 10) {
+        const char digit = fraction.empty() ? '0' : fraction.front();
+        if (!fraction.empty()) fraction.remove_prefix(1);
+        if (!append(digit)) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max() || value < std::numeric_limits<std::int32_t>::min()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
 }
 
-std::int32_t WholeNumber(std::string_view word) {
-    bool negative = !word.empty() && word.front() == '-';
-    if (negative) word.remove_prefix(1);
-    return Signed(PlaceValue(word), negative);
+std::optional<std::int32_t> WholeNumber(std::string_view word) {
+    if (!ScaledNumber(word, 1)) return std::nullopt;
+    return ScaledNumber(word.substr(0, word.find('.')), 1);
 }
 
 }  // namespace zelk

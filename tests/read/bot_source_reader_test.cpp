@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/chat_types.h"
 #include "read/bot_source_reader.h"
+#include "read/read_source_command.h"
 #include "read/read_fixture.h"
 
 namespace zelk {
@@ -96,10 +100,111 @@ TEST(ReadBotSourceTest, LongNamesAndOneSetOfFilesForAllLevels) {
     EXPECT_EQ(bot->skills[0].weapons.ww_gauntlet, 10);
     EXPECT_EQ(bot->skills[0].items.fs_health, 100);
     EXPECT_EQ(ChatLine(*bot, 0, "kill_praise", 0), "nice one, #VICTIM_NAME#");
-    // The shared files were read for block 0 only.
-    EXPECT_EQ(bot->skills[1].weapons.ww_gauntlet, 10);  // the default
-    EXPECT_EQ(bot->skills[2].items.fs_health, 1);       // the default
-    EXPECT_EQ(ChatLine(*bot, 1, "kill_praise", 0), "");
+    // The game uses the shared files at every level, and so does the bot.
+    for (int block : {1, 2}) {
+        EXPECT_EQ(bot->skills[block].weapons.ww_gauntlet, 10);
+        EXPECT_EQ(bot->skills[block].items.fs_health, 100);
+        EXPECT_EQ(ChatLine(*bot, block, "kill_praise", 0), "nice one, #VICTIM_NAME#");
+    }
+}
+
+// Weights defined under the names another game's compatibility scripts
+// give them are read as the weights they stand for; the weight's own name
+// wins over an alias.
+TEST(ReadBotSourceTest, WeightsUnderKnownAliasesAreRead) {
+    GameFolder game("tester");
+    const std::string items = std::string(kBots) + "tester_i1.c";
+    const std::string weapons = std::string(kBots) + "tester_w1.c";
+    ASSERT_TRUE(game.Replace(items, "#define W_QUAD", "#define QW"));
+    ASSERT_TRUE(game.Replace(items, "#define FS_HEALTH", "#define FPH"));
+    ASSERT_TRUE(game.Replace(items, "#define W_SHOTGUN", "#define SGW 7\n#define W_SHOTGUN"));
+    ASSERT_TRUE(game.Replace(weapons, "#define W_GRAPPLE", "#define GRW"));
+    auto bot = test::SentinelBot();
+    const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    ASSERT_EQ(outcome.code, kSourceRead);
+    const SkillBlock& level = bot->skills[0];
+    EXPECT_EQ(level.items.pw_quad, 120);
+    EXPECT_EQ(level.items.fs_health, 100);
+    EXPECT_EQ(level.items.iw_shotgun, 100 + 2);
+    EXPECT_EQ(level.weapons.ww_grapple, 10 + 9);
+    EXPECT_TRUE(outcome.leftOut.empty()) << testing::PrintToString(outcome.leftOut);
+}
+
+// A malformed or oversized number keeps the default bot's value, never a
+// wrapped or guessed one.
+TEST(ReadBotSourceTest, MalformedNumbersKeepTheDefault) {
+    GameFolder game("tester");
+    ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_c.c", "CAMPER\t\t\t\t\t\t0.127", "CAMPER\t\t\t\t\t\t0.9.9"));
+    ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_c.c", "ATTACK_SKILL\t\t\t\t\t0.100", "ATTACK_SKILL\t\t\t\t\t9.0.5"));
+    ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_w1.c", "#define W_GAUNTLET", "#define W_GAUNTLET 99999999999 //"));
+    auto defaults = std::make_unique<BotRecord>();
+    SetBotDefaults(*defaults);
+    auto bot = test::SentinelBot();
+    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+    EXPECT_EQ(bot->skills[0].camper, defaults->skills[0].camper);
+    EXPECT_EQ(bot->skills[0].attack_skill, defaults->skills[0].attack_skill);
+    EXPECT_EQ(bot->skills[0].weapons.ww_gauntlet, defaults->skills[0].weapons.ww_gauntlet);
+    EXPECT_EQ(bot->skills[1].camper, 200 + 27);  // the other levels as written
+}
+
+// A name comes back empty only when the writers would derive it in the way
+// the files were written (one set for all levels, or one file per level);
+// any other name comes back as written, so generating again writes it.
+TEST(ReadBotSourceTest, NamesComeBackAsWrittenUnlessTheirWayOfWritingDerivesThem) {
+    const std::string characteristic = std::string(kBots) + "tester_c.c";
+    {
+        GameFolder game("tester");  // per level; the cleaned name is "mrbot"
+        ASSERT_TRUE(game.Replace(characteristic, "\"chat1\"", "\"mrbot1\""));
+        ASSERT_TRUE(game.Replace(characteristic, "\"chat4\"", "\"mrbot\""));
+        auto bot = test::SentinelBot();
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        EXPECT_STREQ(bot->skills[0].items.item_file, "");  // bots/tester_i1.c is derived per level
+        EXPECT_STREQ(bot->skills[1].items.item_file, "bots/special_i.c");
+        EXPECT_STREQ(bot->skills[0].chat.chat_name, "");
+        EXPECT_STREQ(bot->skills[1].chat.chat_name, "mrbot");
+        EXPECT_STREQ(bot->skills[2].chat.chat_name, "chat5");
+    }
+    {
+        // One set of files, named as the first level's files are named per
+        // level: in this way of writing no name is derived, so all stay.
+        GameFolder game("tester");
+        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                 {"bots/special_i.c", "bots/tester_i1.c"}, {"bots/tester_i5.c", "bots/tester_i1.c"},
+                 {"bots/tester_w4.c", "bots/tester_w1.c"}, {"bots/tester_w5.c", "bots/tester_w1.c"},
+                 {"bots/tester_t4.c", "bots/tester_t1.c"}, {"bots/tester_t5.c", "bots/tester_t1.c"},
+                 {"\"chat4\"", "\"chat1\""}, {"\"chat5\"", "\"chat1\""}}) {
+            ASSERT_TRUE(game.Replace(characteristic, from, to)) << from;
+        }
+        auto bot = test::SentinelBot();
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        for (int block = 0; block < kSkillLevels; ++block) {
+            SCOPED_TRACE(block);
+            EXPECT_STREQ(bot->skills[block].items.item_file, "bots/tester_i1.c");
+            EXPECT_STREQ(bot->skills[block].weapons.weapon_file, "bots/tester_w1.c");
+            EXPECT_STREQ(bot->skills[block].chat.chat_file, "bots/tester_t1.c");
+            EXPECT_EQ(bot->skills[block].items.fs_health, 100);
+        }
+    }
+}
+
+// A file whose link leads outside the game folder is never read.
+TEST(ReadBotSourceTest, AFileLeadingOutsideTheGameFolderIsRefused) {
+    GameFolder game("tester");
+    test::TempDir outside;
+    test::WriteFileBytes(outside.file("items.c"), "#define FS_HEALTH 5\n");
+    const std::string items = game.Path(std::string(kBots) + "tester_i1.c");
+    std::filesystem::remove(items);
+    std::filesystem::create_symlink(outside.file("items.c"), items);
+    auto bot = test::SentinelBot();
+    auto before = test::SentinelBot();
+    const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    EXPECT_EQ(outcome.code, ItemWeightsNotOpened(0));
+    EXPECT_EQ(ReadSourceMessage(outcome).rfind("Source not read, error opening item weights file: "
+                                               "botfiles/bots/tester_i1.c leads outside the game folder",
+                                               0),
+              0u)
+        << ReadSourceMessage(outcome);
+    EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
 }
 
 struct FailureCase {
@@ -231,8 +336,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"CutWhenGeneratedAgain", kChat1.c_str(), "\"line 1\";", kManyBackslashes.c_str(),
                    "Random Misc, response 1: read whole, but generating it again cuts it"},
         ReportCase{"MissingSituation", kChat1.c_str(), "type \"game_exit\"", "type \"no_such_thing\"", "Game Exit"},
-        ReportCase{"NameTooLong", kChar.c_str(), "\"Mr Bot\"", "\"A name much longer than twenty\"",
-                   "CHARACTERISTIC_NAME"},
+        ReportCase{"NameTooLong", kTesterBot, "\"Mr Bot\"", "\"A name much longer than twenty\"",
+                   "the bot's name"},
+        ReportCase{"MalformedNumber", kChar.c_str(), "CAMPER\t\t\t\t\t\t0.127", "CAMPER\t\t\t\t\t\t0.9.9",
+                   "skill 1 of the characteristic file: not numbers the game reads, or too large for their fields, "
+                   "left at their defaults: CHARACTERISTIC_CAMPER"},
+        ReportCase{"NumberTooLarge", kChar.c_str(), "CAMPER\t\t\t\t\t\t0.127", "CAMPER\t\t\t\t\t\t9999999.5",
+                   "not numbers the game reads, or too large for their fields, left at their defaults: "
+                   "CHARACTERISTIC_CAMPER"},
+        ReportCase{"MalformedWeight", kItems1.c_str(), "W_QUAD\t\t\t\t\t120", "W_QUAD\t\t\t\t\t1e9",
+                   "not numbers the game reads, or too large for their fields, left at their defaults: W_QUAD"},
         ReportCase{"WeightUnderAnotherName", kItems1.c_str(), "W_QUAD\t\t\t\t\t120", "W_QUAD W_GOOD", "W_QUAD"},
         ReportCase{"WeightMissing", kItems1.c_str(), "W_QUAD", "W_QUAD_OTHER", "W_QUAD"},
         ReportCase{"CharacteristicByName", kChar.c_str(), "CAMPER\t\t\t\t\t\t0.127", "CAMPER\tSOME_MACRO",
@@ -315,7 +428,7 @@ TEST(ReadBotSourceTest, HandWrittenBotIsReadAsFarAsABotCanHoldIt) {
     EXPECT_EQ(level.items.gww_shotgun, 60);
     EXPECT_EQ(level.items.pw_quad, 500);
     EXPECT_EQ(level.weapons.ww_rocketlauncher, 300);
-    EXPECT_STREQ(level.chat.chat_name, "grunt");
+    EXPECT_STREQ(level.chat.chat_name, "");  // "grunt" is what the writers derive from the name
 
     EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 0), "Grunt is here. Visit http://grunt.example {really}");
     EXPECT_EQ(ChatLine(*bot, 0, "game_enter", 1), "Hey #RANDOM_PLAYER#, this is #LEVEL_NAME#.");

@@ -46,9 +46,16 @@ std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, 
             ++i;
             if (field.group == FieldGroup::Characteristic || written) field.ref(level) = 1000 * block + 37 * i;
         }
-        // One set of files holds skill 1's chat, which every level names.
+        // One set of files holds skill 1's chat, which every level names, and
+        // skill 1's weights and lines, which every level uses.
         Set(level.chat.chat_name, "chatty" + std::to_string(SkillNumberOfBlock(written ? block : 0)));
-        if (!written) continue;
+        if (!written) {
+            for (const SkillIntField& field : SkillIntFields()) {
+                if (field.group != FieldGroup::Characteristic) field.ref(level) = field.get(bot->skills[0]);
+            }
+            std::memcpy(level.chat.chat_lines, bot->skills[0].chat.chat_lines, sizeof level.chat.chat_lines);
+            continue;
+        }
         for (const ChatType& type : ChatTypes()) {
             int count = (type.number + block) % (kChatResponses + 1);
             for (int r = 0; r < count; ++r) {
@@ -122,7 +129,10 @@ TEST_P(RoundTripTest, GeneratedFilesReadBackToTheSameBot) {
     CopyBotRecord(*expected, *bot);
     for (const Placeholder& p : kPlaceholders) {
         Set(bot->skills[0].chat.chat_lines[p.type][0], p.typed);
-        Set(expected->skills[0].chat.chat_lines[p.type][0], p.readBack);
+        // One set of files carries skill 1's lines to every level.
+        for (int block = 0; block < (c.perSkill ? 1 : kSkillLevels); ++block) {
+            Set(expected->skills[block].chat.chat_lines[p.type][0], p.readBack);
+        }
     }
 
     AppSettings settings{};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "read/bot_entries.h"
+#include "read/chat_file_reader.h"
 #include "read/script_tokens.h"
 #include "read/script_values.h"
 
@@ -36,6 +37,8 @@ TEST(ScriptTokensTest, ReadsAsTheGamesLexer) {
         {"#define GWW_SHOTGUN -0.5", "p:#@1 w:define@1 w:GWW_SHOTGUN@1 p:-@1 n:0.5@1 "},
         {"\"Hi \", 0, \"!\";", "s:Hi @1 p:,@1 n:0@1 p:,@1 s:!@1 p:;@1 "},
         {"\n\n\n\n", ""},
+        // a word that starts as a number but is none
+        {"0.9.9 1e9 0..30 .5 7.", "bad:0.9.9@1 bad:1e9@1 bad:0..30@1 n:.5@1 n:7.@1 "},
     };
     for (const Case& c : cases) EXPECT_EQ(Shape(c.bytes), c.shape) << c.bytes;
 }
@@ -75,6 +78,32 @@ TEST(BotEntriesTest, SeveralEntriesWordsAndQuotes) {
     EXPECT_EQ(entries[1].Value("aifile"), "bots/zoe_c.c");
     EXPECT_EQ(FindBotEntry(entries, "Sarge"), &entries[0]);
     EXPECT_EQ(FindBotEntry(entries, "Hidden"), nullptr);
+    EXPECT_EQ(FindBotEntry(entries, "sarge"), &entries[0]);  // as the game adds bots
+}
+
+// Outside quotes a byte of 0x80 or above ends a word, as the game reads it.
+TEST(BotEntriesTest, HighBytesEndABareWord) {
+    const auto entries = ReadBotEntries("{ name Zo\xeb model \xe9x\xe9 }");
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name(), "Zo");
+    EXPECT_EQ(entries[0].Value("model"), "x");
+}
+
+}  // namespace
+}  // namespace zelk
+
+namespace zelk {
+namespace {
+
+// The game finds the bot's chat by its name without regard to case: of
+// several chats, the one so named is read, not the first.
+TEST(ChatFileReaderTest, FindsTheChatByNameWithoutCase) {
+    const ChatFileRead read = ReadChatFile(
+        "chat \"other\" { type \"game_enter\" { \"wrong\"; } }\n"
+        "chat \"Angelyss\" { type \"game_enter\" { \"right\"; } }\n",
+        "angelyss");
+    EXPECT_TRUE(read.chatFound);
+    EXPECT_EQ(read.lines[0], std::vector<std::string>{"right"});
 }
 
 }  // namespace

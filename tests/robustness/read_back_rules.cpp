@@ -74,8 +74,8 @@ constexpr FileField kFileFields[] = {{"item_file", 'i'}, {"weapon_file", 'w'}, {
 // keeps it: empty when the writers would derive it anyway.
 std::string FileNameReadBack(const std::string& stored, char kind, int block, bool perSkill, const std::string& mainFile) {
     const std::string written = ResolveFileName(stored.c_str(), kind, perSkill ? block + 1 : 0, mainFile.c_str());
-    const bool derived = written == ResolveFileName("", kind, 0, mainFile.c_str()) ||
-                         written == ResolveFileName("", kind, block + 1, mainFile.c_str());
+    // Only the name this way of writing derives comes back empty.
+    const bool derived = written == ResolveFileName("", kind, perSkill ? block + 1 : 0, mainFile.c_str());
     return derived || written.size() >= static_cast<std::size_t>(kFileFieldSize) ? "" : written;
 }
 
@@ -157,7 +157,12 @@ std::optional<std::string> ReadBackChatLine(const ChatType& type, std::string_vi
 json ExpectedReadBack(const json& bot, const json& defaults, bool perSkill) {
     json expected = bot;
     const std::string cleanedName = Cleaned(Latin1(bot["name"]));
-    if (Latin1(bot["model"]) == cleanedName) expected["model"] = "";
+    // Without a model the bot entry file names the cleaned name, which comes
+    // back as the model when it fits the field (else the default's).
+    if (Latin1(bot["model"]).empty()) {
+        expected["model"] = cleanedName.size() < static_cast<std::size_t>(kModelSize) ? Utf8(cleanedName)
+                                                                                       : defaults["model"];
+    }
     const std::string mainFile = Latin1(bot["main_file"]);
     const json& carried = bot["skills"]["1"];  // what one set of files holds
 
@@ -166,21 +171,21 @@ json ExpectedReadBack(const json& bot, const json& defaults, bool perSkill) {
         const json& own = bot["skills"][level];
         const json& source = perSkill ? own : carried;
         json& back = expected["skills"][level];
-        const bool weightsAndChat = perSkill || block == 0;
+        // Every level uses the files it names: one set carries level 1's
+        // weights and chat lines to all three.
         for (const SkillIntField& field : SkillIntFields()) {
             const std::string key(field.name);
-            if (field.group != FieldGroup::Characteristic && !weightsAndChat) back[key] = defaults["skills"][level][key];
+            if (field.group != FieldGroup::Characteristic) back[key] = source[key];
         }
-        back["chat"] = weightsAndChat ? ChatReadBack(own["chat"]) : defaults["skills"][level]["chat"];
+        back["chat"] = ChatReadBack(source["chat"]);
         for (const FileField& file : kFileFields) {
             back[file.key] = Utf8(FileNameReadBack(Latin1(source[file.key]), file.kind, block, perSkill, mainFile));
         }
         // One set of files holds skill 1's chat, which every level names.
-        back["chat_name"] = source["chat_name"];
-        if (Latin1(source["chat_name"]).empty()) {
-            std::string derived = cleanedName + (perSkill ? level : "");
-            back["chat_name"] = Utf8(derived.substr(0, kFileFieldSize - 1));
-        }
+        // The name this way of writing derives comes back empty.
+        const std::string derived = cleanedName + (perSkill ? level : "");
+        const std::string chatName = Latin1(source["chat_name"]);
+        back["chat_name"] = chatName == derived ? "" : source["chat_name"];
     }
     return expected;
 }

@@ -1,17 +1,17 @@
 // What the reader gives back of a bot whose game files were generated,
 // derived from the bot that went in (both as zelk-cli shows them):
 //
-// - name, funname, gender, model, skin and main_file as they were. Without a
-//   model the bot entry file names the cleaned bot name, which comes back as
-//   an empty model; so does a model typed as the cleaned name.
+// - name, funname, gender, skin and main_file as they were; the model too.
+//   Without a model the bot entry file names the cleaned bot name, which
+//   comes back as the model (the game uses it).
 // - Every characteristic of the three levels as it was.
-// - chat_name as it was; an empty one comes back as the name the
-//   characteristic file gives instead: the cleaned bot name, followed by the
-//   level's digit when the files are per level.
+// - chat_name as it was; one that the characteristic file names because the
+//   writers derive it (the cleaned bot name, followed by the level's digit
+//   when the files are per level) comes back empty.
 // - Files per level carry each level's weights, chat lines and file names;
-//   one set of files carries level 1's alone: levels 4 and 5 keep the
-//   default weights and chat lines, and their file names come back as level
-//   1's. A file name the writers would derive anyway comes back empty.
+//   one set of files carries level 1's to all three levels, as the game uses
+//   it. A file name the writers derive in that way of writing comes back
+//   empty; any other as written.
 // - A situation's chat lines come back in order without the empty ones
 //   between them (the file keeps no gaps), each as ReadBackChatLine says.
 //

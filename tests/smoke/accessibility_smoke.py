@@ -183,9 +183,7 @@ def press_key(pyatspi, keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-def run(cli, work, start_editor, drive_editor=None):
-    """Starts the editor and drives it: with drive_editor(pyatspi, app, cli, work)
-    when given (the other smoke scripts), else with this script's drive."""
+def run(cli, work, start_editor, scenario=None):
     import pyatspi  # after the environment names the private bus
 
     # The accessibility bus and its registry up before the editor registers.
@@ -196,7 +194,7 @@ def run(cli, work, start_editor, drive_editor=None):
                lambda: next((a for a in children(desktop) if a is not None and a.name == "zelk"
                              and a.get_process_id() == editor.pid), None), timeout=2 * TIMEOUT)
     try:
-        (drive_editor or drive)(pyatspi, app, cli, work)
+        (scenario or drive)(pyatspi, app, cli, work)
     except Failure as failure:
         raise Failure("%s\nwhat the editor shows:\n%s" % (failure, dump(app)))
 
@@ -329,10 +327,11 @@ def file_name_box(pyatspi, dialog):
         and n.name.startswith("File name"))), None))
 
 
-def main(drive_editor=None):
-    """The whole run: another smoke script passes its own drive function."""
+def main(scenario=None, prepare=None, usage=__doc__):
+    """Runs scenario (this file's drive by default) on the real editor;
+    prepare(work), when given, fills the editor's start folder first."""
     if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        print(usage.strip().splitlines()[-1], file=sys.stderr)
         return 2
     zelk, cli = (os.path.abspath(path) for path in sys.argv[1:])
     skip_when_tools_missing()
@@ -353,9 +352,11 @@ def main(drive_editor=None):
         os.environ.clear()
         os.environ.update(env)
 
+        if prepare is not None:
+            prepare(work)
         log = open(os.path.join(work, "zelk.log"), "w")
         run(cli, work, lambda: processes.start([zelk], cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT),
-            drive_editor)
+            scenario)
         print("PASSED")
         return 0
     except (Failure, subprocess.SubprocessError) as failure:

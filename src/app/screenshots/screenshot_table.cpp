@@ -1,5 +1,7 @@
 #include "app/screenshots/screenshot_table.h"
 
+#include <filesystem>
+#include <fstream>
 #include <QLineEdit>
 #include <QMenu>
 #include <iterator>
@@ -14,12 +16,14 @@
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
+#include "app/open_game_bot_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "core/bot_commands.h"
 #include "core/field_text.h"
 #include "editors/chat/chat_convos_dlg.h"
 #include "editors/chat/chat_responses_dlg.h"
 #include "qt/control_id.h"
+#include "package/package_file.h"
 #include "qt/qt_prompter.h"
 #include "settings/settings_file.h"
 
@@ -89,6 +93,20 @@ std::unique_ptr<QWidget> Editor(const EditorDialog& editor, Context& context) {
     return dialog;
 }
 
+// Open Game Bot on a small game folder: a package and a loose bot entry file.
+std::unique_ptr<QWidget> OpenGameBot(Context& context) {
+    const std::filesystem::path game = std::filesystem::path(context.startFolder) / "game";
+    std::filesystem::create_directories(game / "scripts");
+    std::ofstream(game / "scripts" / "mine.bot") << "{\nname Nobody\nfunname \"Mr. Nobody\"\nmodel sarge/red\n}\n";
+    const PackageEntry entries[] = {
+        {"scripts/bots.txt", "{ name Grunt funname \"Grunt the Grim\" model grunt }\n"
+                             "{ name Neko model neko/blue }\n{ name Sergei model sergei }\n"}};
+    static_cast<void>(WritePackage((game / "pak0.pk3").string(), entries));  // without it the list is shorter
+    auto dialog = std::make_unique<COpenGameBotDlg>(context.prompter);
+    dialog->SetFolder(game.string());
+    return dialog;
+}
+
 // The windows other than the editors.
 const Row kWindows[] = {
     {"main_window", [](Context& c) { return MainWindow(c, false); }},
@@ -103,6 +121,7 @@ const Row kWindows[] = {
     {"model_name", [](Context& c) { return std::make_unique<CModelNameDlg>(c.bot); }},
     {"general_settings", [](Context& c) { return std::make_unique<CGeneralSettingsDlg>(c.settings); }},
     {"about", [](Context& c) { return std::make_unique<CAboutDlg>(c.prompter); }},
+    {"open_game_bot", OpenGameBot},
     {"message_box",
      [](Context&) -> std::unique_ptr<QWidget> { return MakeMessageBox("File saved:\n/home/user/bots/mrnobody.zlk", "", nullptr); }},
     {"question_box",
