@@ -155,6 +155,8 @@ private:
     void LoadProjectFile(const std::string& path);
     // Read source: of the file chosen in a dialog (empty path) or of path.
     void ReadSource(const std::string& path);
+    // Open Game Bot on a game's folder or one package (empty: the base folder's game).
+    void OpenGameBot(const std::string& source);
     void RebuildRecentMenu();
     void OnRecentBot(const QString& path);
     void OnHelp();

@@ -82,12 +82,15 @@ void CMainDlg::ReadSource(const std::string& path) {
     }
 }
 
-void CMainDlg::OnOpenGameBot() {
+void CMainDlg::OnOpenGameBot() { OpenGameBot({}); }
+
+void CMainDlg::OpenGameBot(const std::string& source) {
     if (!MayDropChanges()) return;
-    // A bot read from the game's files belongs to no project file.
-    if (OpenGameBotCommand(m_bot, m_settings, m_runner, m_prompter, this, [this] { RefreshIdentity(); })) {
-        m_savedBot.Remember(m_bot, {});
-    }
+    // As Read Source: read into a record of its own, which replaces the bot
+    // as one step of its history; the bot then belongs to no project file.
+    auto read = std::make_unique<BotRecord>(m_bot);
+    static_cast<void>(OpenGameBotCommand(*read, m_settings, m_runner, m_prompter, this,
+                                         [this, &read] { ReplaceBot(*read, "Open Game Bot"); }, source));
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }

@@ -49,11 +49,7 @@ void CMainDlg::OpenDroppedFile(const QString& path) {
     switch (KindOf(path)) {
         case DroppedKind::Project: LoadProjectFile(file); break;
         case DroppedKind::BotEntry: ReadSource(file); break;
-        case DroppedKind::Package:
-            // Nothing is dropped before the user is asked: the bot stays.
-            m_prompter.Message("A game package (.pk3) cannot be opened here yet: unpack it and drop its .bot "
-                               "file, or read that file with File > Read Vorn Source");
-            break;
+        case DroppedKind::Package: OpenGameBot(file); break;
         case DroppedKind::None: return;
     }
     AfterCommand({});

@@ -82,7 +82,7 @@ bool COpenGameBotDlg::SetFolder(const std::string& folder) {
     m_bots = {};
     m_folder->setText(FromLatin1(folder));
     std::string problem;
-    m_view = folder.empty() ? nullptr : GameFolderView::OfFolder(folder, problem);
+    m_view = folder.empty() ? nullptr : GameFolderView::Of(folder, problem);
     if (!m_view) {
         m_status->setText(folder.empty() ? QString("Choose the game's folder.")
                                          : FromLatin1(problem) + ". Choose the game's folder.");
@@ -143,9 +143,9 @@ void COpenGameBotDlg::ApplyFilter() {
 void COpenGameBotDlg::UpdateOpenButton() { m_open->setEnabled(Chosen().has_value()); }
 
 bool OpenGameBotCommand(BotRecord& bot, const AppSettings& settings, ModalRunner& runner, Prompter& prompter,
-                        QWidget* parent, const std::function<void()>& onReplaced) {
+                        QWidget* parent, const std::function<void()>& onReplaced, const std::string& source) {
     COpenGameBotDlg dialog(prompter, parent);
-    dialog.SetFolder(std::string(FieldText(settings.BaseDir)));
+    dialog.SetFolder(source.empty() ? std::string(FieldText(settings.BaseDir)) : source);
     if (runner.Run(dialog) != QDialog::Accepted) return false;
     const std::optional<std::string> name = dialog.Chosen();
     if (!name || dialog.View() == nullptr) return false;

@@ -36,8 +36,8 @@ public:
     explicit COpenGameBotDlg(Prompter& prompter, QWidget* parent = nullptr);
     ~COpenGameBotDlg() override;
 
-    // Lists the bots of the folder (a game's base folder); false when it
-    // cannot be read, which the dialog then says.
+    // Lists the bots of the folder (a game's base folder) or of one package;
+    // false when it cannot be read, which the dialog then says.
     bool SetFolder(const std::string& folder);
     // The bot picked among those shown, or nothing.
     std::optional<std::string> Chosen() const;
@@ -60,11 +60,12 @@ private:
     GameBots m_bots;
 };
 
-// The command: asks through the dialog, then reads the bot picked as Read
+// The command: asks through the dialog (listing source, a game's folder or
+// one package, or else the General Settings base folder), then reads the bot picked as Read
 // source does and shows the same report. onReplaced (the main window's
 // identity refresh) runs before the report when the bot was replaced.
 // Returns true when it was.
 bool OpenGameBotCommand(BotRecord& bot, const AppSettings& settings, ModalRunner& runner, Prompter& prompter,
-                        QWidget* parent, const std::function<void()>& onReplaced);
+                        QWidget* parent, const std::function<void()>& onReplaced, const std::string& source = {});
 
 }  // namespace zelk

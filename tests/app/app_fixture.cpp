@@ -1,6 +1,10 @@
 #include "app_fixture.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
+#include <QUrl>
 
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
@@ -14,6 +18,17 @@ void TypeInto(QLineEdit& edit, const QString& text) {
     edit.selectAll();
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, text);
+}
+
+bool DropFile(QWidget& target, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(FromLocalPath(path))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
 }
 
 void MainWindowTest::Start(const std::string& cmdLineFile) {

@@ -31,6 +31,9 @@ inline void PickItem(QComboBox& list, int index) {
 // The user replaces the text of a box by typing.
 void TypeInto(QLineEdit& edit, const QString& text);
 
+// Drops one file on the widget as a file manager does; true when it took it.
+bool DropFile(QWidget& target, const std::string& path);
+
 
 class MainWindowTest : public ::testing::Test {
 protected:

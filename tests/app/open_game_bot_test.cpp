@@ -102,5 +102,26 @@ TEST_F(OpenGameBotTest, UnsavedChangesAreAskedAboutFirst) {
     EXPECT_STREQ(bot->name, "Changed");
 }
 
+// A package dropped on the window opens Open Game Bot on that package
+// alone, after the same question, as one step of the bot's history.
+TEST_F(OpenGameBotTest, ADroppedPackageListsItsOwnBots) {
+    StartInGame();
+    window->show();
+    TypeInto(*Control<QLineEdit>(Main::kIdName), "Changed");
+    prompter.saveChangesAnswers = {SaveChangesAnswer::Discard};
+    std::vector<std::string> shown;
+    runner.scripts.push_back([&](QDialog& dialog) {
+        shown = ShownNames(dialog);
+        TypeInto(test::Control<QLineEdit>(dialog, Dlg::kIdFilter), "alpha");
+        PressOk(dialog);
+    });
+    EXPECT_TRUE(DropFile(*window, game.Path("pak0.pk3")));
+    EXPECT_EQ(prompter.saveChangesQuestions.size(), 1u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Alpha", "Beta"}));  // not the loose Delta
+    EXPECT_STREQ(bot->name, "Alpha");
+    Trigger(Main::kCmdUndo);
+    EXPECT_STREQ(bot->name, "Changed");
+}
+
 }  // namespace
 }  // namespace zelk::test

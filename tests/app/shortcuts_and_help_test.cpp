@@ -205,17 +205,7 @@ TEST(StatusTextTest, TheSourceFolderIsTheSecondLineOfTheMessage) {
 
 class DropTest : public MainWindowTest {
 protected:
-    // Drops one file as a file manager does; true when the window took it.
-    bool Drop(const std::string& path) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(FromLocalPath(path))});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &enter);
-        if (!enter.isAccepted()) return false;
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &drop);
-        return drop.isAccepted();
-    }
+    bool Drop(const std::string& path) { return DropFile(*window, path); }
 };
 
 TEST_F(DropTest, AProjectFileIsLoadedAfterTheQuestion) {
@@ -248,15 +238,13 @@ TEST_F(DropTest, ABotEntryFileIsReadAsReadSourceReadsIt) {
     EXPECT_STREQ(bot->name, "");
 }
 
-TEST_F(DropTest, APackageIsRefusedAndOtherFilesAreNotTaken) {
+TEST_F(DropTest, OtherFilesAreNotTaken) {
     Start();
     window->show();
     TypeInto(*Control<QLineEdit>(Main::kIdName), "Mine");
-    EXPECT_TRUE(Drop(start.file("bot.pk3")));
-    EXPECT_EQ(prompter.MessageTexts().back().rfind("A game package (.pk3) cannot be opened here yet:", 0), 0u);
+    EXPECT_FALSE(Drop(start.file("notes.txt")));
     EXPECT_STREQ(bot->name, "Mine");
     EXPECT_TRUE(prompter.saveChangesQuestions.empty());
-    EXPECT_FALSE(Drop(start.file("notes.txt")));
 }
 
 }  // namespace
