@@ -6,7 +6,7 @@ namespace {
 
 // The order --help lists them in.
 constexpr CommandAdder kCommands[] = {
-    AddNewCommand, AddShowCommand, AddSetCommand, AddImportCommand, AddGenerateCommand, AddReadCommand, AddPackCommand,
+    AddNewCommand, AddShowCommand, AddSetCommand, AddImportCommand, AddGenerateCommand, AddReadCommand, AddPackCommand, AddTryCommand,
 };
 
 }  // namespace

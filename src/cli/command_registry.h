@@ -18,6 +18,7 @@ void AddImportCommand(CLI::App& app, int& status);
 void AddGenerateCommand(CLI::App& app, int& status);
 void AddReadCommand(CLI::App& app, int& status);
 void AddPackCommand(CLI::App& app, int& status);
+void AddTryCommand(CLI::App& app, int& status);
 
 // Adds every command, in the order --help lists them.
 void AddCommands(CLI::App& app, int& status);
