@@ -2,8 +2,6 @@
 // report, and neither its processes nor the temporary home are left behind.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "trial/run_trial.h"
 #include "trial/trial_support.h"
 
@@ -30,15 +28,6 @@ TrialReport RunOnFake(const FakeServer&, std::function<bool()> cancelled = {}) {
     return RunTrial(*test::ExampleBot(), test::DefaultSettings(), options);
 }
 
-void ExpectNothingLeft(const FakeServer& fake) {
-    const std::vector<pid_t> processes = fake.Processes();
-    ASSERT_FALSE(processes.empty());
-    for (pid_t pid : processes) EXPECT_TRUE(test::ProcessGone(pid)) << "process " << pid << " is still running";
-    const std::string home = fake.Home();
-    ASSERT_FALSE(home.empty());
-    EXPECT_FALSE(std::filesystem::exists(home)) << home;
-}
-
 struct FaultCase {
     const char* mode;
     const char* problem;
@@ -58,7 +47,7 @@ TEST(RunTrial, EveryServerFaultIsReportedAndLeavesNothingBehind) {
         const TrialReport report = RunOnFake(fake);
         EXPECT_FALSE(report.Passed());
         EXPECT_NE(AllProblems(report).find(fault.problem), std::string::npos) << AllProblems(report);
-        ExpectNothingLeft(fake);
+        test::ExpectNothingLeft(fake);
     }
 }
 
@@ -88,7 +77,7 @@ TEST(RunTrial, ARecordedRunOfTheExampleBotPasses) {
     ASSERT_EQ(report.skills.size(), 3u);
     EXPECT_EQ(report.skills[2].skill, 5);
     EXPECT_TRUE(report.skills[2].entered);
-    ExpectNothingLeft(fake);
+    test::ExpectNothingLeft(fake);
 }
 
 TEST(RunTrial, ARecordedRunWithABrokenItemFileNamesTheGamesError) {
@@ -103,7 +92,7 @@ TEST(RunTrial, ARecordedRunWithABrokenItemFileNamesTheGamesError) {
                   "bots/cptravager_i.c, line 3: expected a number, found INVENTORY_HEALTH)");
         EXPECT_FALSE(skill.entered);
     }
-    ExpectNothingLeft(fake);
+    test::ExpectNothingLeft(fake);
 }
 
 TEST(RunTrial, CancellingEndsTheServerAtOnce) {
@@ -112,7 +101,7 @@ TEST(RunTrial, CancellingEndsTheServerAtOnce) {
     const TrialReport report = RunOnFake(fake, [&fake] { return !fake.Processes().empty(); });
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     EXPECT_NE(AllProblems(report).find("the test was cancelled; the game server was ended"), std::string::npos);
-    ExpectNothingLeft(fake);
+    test::ExpectNothingLeft(fake);
 }
 
 TEST(RunTrial, RefusesWhatCannotBeTriedWithoutStartingAServer) {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "cli/bot_json.h"
 #include "core/bot_defaults.h"
 
@@ -88,6 +90,15 @@ bool ProcessGone(pid_t pid) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+void ExpectNothingLeft(const FakeServer& fake) {
+    const std::vector<pid_t> processes = fake.Processes();
+    ASSERT_FALSE(processes.empty());
+    for (pid_t pid : processes) EXPECT_TRUE(ProcessGone(pid)) << "process " << pid << " is still running";
+    const std::string home = fake.Home();
+    ASSERT_FALSE(home.empty());
+    EXPECT_FALSE(std::filesystem::exists(home)) << home;
 }
 
 }  // namespace zelk::test

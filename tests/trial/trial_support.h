@@ -42,6 +42,9 @@ private:
     TempDir notes_;
 };
 
+// The stand-in's processes have all ended and its home folder is gone.
+void ExpectNothingLeft(const FakeServer& fake);
+
 // True once no process has the id, waiting up to two seconds for one that
 // is being ended.
 bool ProcessGone(pid_t pid);
