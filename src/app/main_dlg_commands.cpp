@@ -9,6 +9,7 @@
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
 #include "app/project_dir_dlg.h"
+#include "app/test_in_game_dlg.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
 #include "generate/create_source.h"
@@ -60,6 +61,11 @@ void CMainDlg::OnReadSource() {
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }
+
+void CMainDlg::OnTestInGame() {
+    CTestInGameDlg dialog(m_bot, m_settings, {}, this);
+    (void)m_runner.Run(dialog);  // the report was shown in the dialog; closing it is the only answer
+}
 
 void CMainDlg::OnModelDir() {
     if (m_runner.Run(*m_dlgModelDir) != QDialog::Accepted) return;

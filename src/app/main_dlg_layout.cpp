@@ -167,6 +167,9 @@ void CMainDlg::BuildMenu() {
     AddCommand(*settings, kCmdModelName, "Model &Name", &CMainDlg::OnModelName);
     AddCommand(*settings, kCmdMakeDefaultBot, "Make Default &Bot", &CMainDlg::OnMakeDefaultBot);
 
+    QMenu* tools = m_menuBar->addMenu("&Tools");
+    AddCommand(*tools, kCmdTestInGame, "Test in &Game...", &CMainDlg::OnTestInGame);
+
     QMenu* help = m_menuBar->addMenu("&Help");
     AddCommand(*help, kCmdAbout, "&About", &CMainDlg::OnAbout);
 }
