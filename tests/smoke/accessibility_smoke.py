@@ -183,7 +183,7 @@ def press_key(pyatspi, keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-def run(cli, work, start_editor):
+def run(cli, work, start_editor, drive_editor=None):
     import pyatspi  # after the environment names the private bus
 
     # The accessibility bus and its registry up before the editor registers.
@@ -194,7 +194,7 @@ def run(cli, work, start_editor):
                lambda: next((a for a in children(desktop) if a is not None and a.name == "zelk"
                              and a.get_process_id() == editor.pid), None), timeout=2 * TIMEOUT)
     try:
-        drive(pyatspi, app, cli, work)
+        (drive_editor or drive)(pyatspi, app, cli, work)
     except Failure as failure:
         raise Failure("%s\nwhat the editor shows:\n%s" % (failure, dump(app)))
 
@@ -327,9 +327,11 @@ def file_name_box(pyatspi, dialog):
         and n.name.startswith("File name"))), None))
 
 
-def main():
+def main(drive_editor=None, prepare=None, usage=__doc__):
+    """Runs drive_editor (this script's drive by default) on the editor started
+    with the arguments prepare(cli, work, env) returns (none by default)."""
     if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        print(usage.strip().splitlines()[-1], file=sys.stderr)
         return 2
     zelk, cli = (os.path.abspath(path) for path in sys.argv[1:])
     skip_when_tools_missing()
@@ -351,7 +353,9 @@ def main():
         os.environ.update(env)
 
         log = open(os.path.join(work, "zelk.log"), "w")
-        run(cli, work, lambda: processes.start([zelk], cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT))
+        arguments = prepare(cli, work, env) if prepare else []
+        run(cli, work, lambda: processes.start([zelk] + arguments, cwd=work, env=env, stdout=log,
+                                               stderr=subprocess.STDOUT), drive_editor)
         print("PASSED")
         return 0
     except (Failure, subprocess.SubprocessError) as failure:
