@@ -12,12 +12,6 @@ constexpr std::size_t kLinesKept = 12;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // A whole decimal number at the start of the text; the rest is left in it.
 bool TakeNumber(std::string_view& text, int& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -63,6 +57,12 @@ bool ParseUserInfo(std::string_view line, int& client, int& skill) {
 }
 
 }  // namespace
+
+bool SameGameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
 
 std::string WithoutColourCodes(std::string_view line) {
     std::string clean;
@@ -128,6 +128,10 @@ SkillLog* ServerLog::OfClient(int client) {
     return nullptr;
 }
 
+bool ServerLog::KnownClient(int client) const {
+    return std::any_of(skills_.begin(), skills_.end(), [client](const SkillLog& skill) { return skill.client == client; });
+}
+
 void ServerLog::TakeSkillStart(int skill) {
     for (std::size_t i = 0; i < skills_.size(); ++i) {
         if (skills_[i].skill == skill && !skills_[i].started && !skills_[i].Decided()) {
@@ -171,7 +175,7 @@ void ServerLog::TakeLine(std::string raw) {
     if (StartsWith(line, kSkillStart)) {
         std::string_view rest = std::string_view(line).substr(kSkillStart.size());
         int skill = 0;
-        if (TakeNumber(rest, skill) && StartsWith(rest, " from ") && SameName(rest.substr(6), characteristicFile_)) {
+        if (TakeNumber(rest, skill) && StartsWith(rest, " from ") && SameGameName(rest.substr(6), characteristicFile_)) {
             TakeSkillStart(skill);
         }
         return;
@@ -200,8 +204,13 @@ void ServerLog::TakeLine(std::string raw) {
     }
     int client = -1;
     int userSkill = 0;
-    if (skill && ParseUserInfo(line, client, userSkill) && userSkill == skill->skill) {
-        skill->client = client;
+    if (ParseUserInfo(line, client, userSkill)) {
+        if (skill && userSkill == skill->skill) {
+            skill->client = client;
+        } else if (SkillLog* next = NextUnstarted(); !skill && next && next->skill == userSkill && !KnownClient(client)) {
+            next->otherBot = true;
+            next->client = client;
+        }
         return;
     }
     constexpr std::string_view kBegin = "ClientBegin: ";

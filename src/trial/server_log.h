@@ -31,13 +31,16 @@ struct SkillLog {
     bool started = false;       // the bot's characteristic file was loaded at this skill
     bool setupFailed = false;   // the game gave up on the bot
     bool entered = false;       // the bot entered the game
+    // The game added a bot of this name and skill without loading this
+    // bot's characteristic file: one of the game's own bots has the name.
+    bool otherBot = false;
     int client = -1;            // its client number, once the game gave one
     std::vector<std::string> loadedFiles;  // "loaded PATH": the weight files
     std::vector<std::pair<std::string, std::string>> loadedChats;  // "loaded NAME from PATH"
     std::vector<HeldChat> chats;
     std::vector<std::string> errors;  // the game's error lines, colour codes removed
 
-    bool Decided() const { return setupFailed || entered; }
+    bool Decided() const { return setupFailed || entered || otherBot; }
 };
 
 class ServerLog {
@@ -67,6 +70,7 @@ private:
     SkillLog* Current();
     SkillLog* NextUnstarted();
     SkillLog* OfClient(int client);
+    bool KnownClient(int client) const;
 
     std::string characteristicFile_;
     std::vector<SkillLog> skills_;
@@ -80,6 +84,10 @@ private:
     bool awaitingDashes_ = false;
     int chatLinesLeft_ = 0;
 };
+
+// Two names of files or chats the same for the game, which finds them in a
+// package without regard to case.
+bool SameGameName(std::string_view a, std::string_view b);
 
 // The line without the game's colour codes ("^1Error" is "Error").
 std::string WithoutColourCodes(std::string_view line);

@@ -1,6 +1,5 @@
 // JudgeTrial: what the server printed against what the bot's files hold.
 #include <algorithm>
-#include <cctype>
 
 #include "core/chat_types.h"
 #include "trial/trial_report.h"
@@ -8,19 +7,13 @@
 namespace zelk {
 namespace {
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool Contains(const std::vector<std::string>& paths, const std::string& path) {
-    return std::any_of(paths.begin(), paths.end(), [&](const std::string& loaded) { return SameName(loaded, path); });
+    return std::any_of(paths.begin(), paths.end(), [&](const std::string& loaded) { return SameGameName(loaded, path); });
 }
 
 bool ChatLoaded(const SkillLog& log, const SkillPlan& plan) {
     return std::any_of(log.loadedChats.begin(), log.loadedChats.end(), [&](const auto& chat) {
-        return SameName(chat.first, plan.chatName) && SameName(chat.second, plan.chatFile);
+        return SameGameName(chat.first, plan.chatName) && SameGameName(chat.second, plan.chatFile);
     });
 }
 
@@ -85,7 +78,11 @@ SkillReport JudgeSkill(const TrialPlan& plan, const SkillPlan& skill, const Skil
     report.gameErrors = log.errors;
     const std::string level = " at skill " + std::to_string(skill.skill);
     if (!log.started) {
-        if (!log.errors.empty()) {
+        if (log.otherBot) {
+            report.problems.push_back("the game added another bot named \"" + plan.botName + "\"" + level +
+                                      ": one of the game's own bots has this name, so the bot's characteristic file " +
+                                      plan.characteristicFile + " was not loaded");
+        } else if (!log.errors.empty()) {
             report.problems.push_back("the game could not add the bot \"" + plan.botName + "\"" + level +
                                       GameWordsAbout(log, plan.characteristicFile));
         } else {

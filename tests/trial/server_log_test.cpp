@@ -80,6 +80,22 @@ TEST(ServerLog, ABotTheGameDoesNotKnowIsRefusedAtTheSkillAskedNext) {
     EXPECT_EQ(log.OtherErrors(), std::vector<std::string>{"Can't find map maps/nowhere.bsp"});
 }
 
+TEST(ServerLog, ABotOfTheGameWithTheSameNameIsNotTakenForTheBot) {
+    const std::string output =
+        "loaded skill 1 from bots/sarge_c.c\n"  // the game's own bot of that name
+        "ClientUserinfoChanged: 0 n\\Sarge\\skill\\ 1.00\\tt\\0\n"
+        "ClientBegin: 0\n"
+        "loaded skill 4 from bots/cptravager_c.c\n"
+        "ClientUserinfoChanged: 1 n\\Ravager\\skill\\ 4.00\\tt\\0\n"
+        "ClientUserinfoChanged: 0 n\\Sarge\\skill\\ 1.00\\tt\\0\n"  // the other bot again
+        "ClientBegin: 1\n";
+    const ServerLog log = ReadLog(output, output.size());
+    EXPECT_TRUE(log.Skills()[0].otherBot);
+    EXPECT_FALSE(log.Skills()[0].entered);
+    EXPECT_TRUE(log.Skills()[1].entered);
+    EXPECT_FALSE(log.Skills()[2].Decided());
+}
+
 TEST(ServerCommand, NamesGoIntoTheCommandsQuotedAndOnlyWhenTheGameCanReadThem) {
     EXPECT_EQ(TrialCommands("oa_dm1", "Zo\xeb B+r //x", {1, 5}),
               "map oa_dm1\naddbot \"Zo\xeb B+r //x\" 1\naddbot \"Zo\xeb B+r //x\" 5\n");

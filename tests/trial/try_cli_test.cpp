@@ -1,5 +1,5 @@
 // zelk-cli try as a user runs it: bad usage, a server that is not there, and
-// Ctrl+C while the server runs.
+// Ctrl+C or a request to stop while the server runs.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -43,26 +43,30 @@ TEST_F(TryCli, BadUsageIsRefusedAndAMissingServerFails) {
 }
 
 TEST_F(TryCli, InterruptingEndsTheServerAndRemovesItsHome) {
-    const test::FakeServer fake("hang");
-    ChildProcess cli;
-    std::string reason;
-    ASSERT_TRUE(cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, {}}, reason)) << reason;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (fake.Processes().size() < 2 && std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_EQ(fake.Processes().size(), 2u) << "the stand-in server did not start";
-    ::kill(cli.Id(), SIGINT);
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const test::FakeServer fake("hang");
+        ChildProcess cli;
+        std::string reason;
+        ASSERT_TRUE(cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, {}}, reason))
+            << reason;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (fake.Processes().size() < 2 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_EQ(fake.Processes().size(), 2u) << "the stand-in server did not start";
+        ::kill(cli.Id(), signal);
 
-    std::string output;
-    while (cli.Read(output, 100) != ProcessOutput::Closed && std::chrono::steady_clock::now() < limit) {
+        std::string output;
+        while (cli.Read(output, 100) != ProcessOutput::Closed && std::chrono::steady_clock::now() < limit) {
+        }
+        const ProcessEnd end = cli.End(1000);
+        EXPECT_FALSE(end.endedByUs) << "zelk-cli did not end by itself after the signal";
+        EXPECT_TRUE(end.exited);
+        EXPECT_EQ(end.code, 1);
+        EXPECT_NE(output.find("the test was cancelled; the game server was ended"), std::string::npos) << output;
+        test::ExpectNothingLeft(fake);
     }
-    const ProcessEnd end = cli.End(1000);
-    EXPECT_FALSE(end.endedByUs) << "zelk-cli did not end by itself after Ctrl+C";
-    EXPECT_TRUE(end.exited);
-    EXPECT_EQ(end.code, 1);
-    EXPECT_NE(output.find("the test was cancelled; the game server was ended"), std::string::npos) << output;
-    test::ExpectNothingLeft(fake);
 }
 
 }  // namespace
