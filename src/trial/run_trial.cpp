@@ -107,7 +107,7 @@ ServerRun WatchServer(ChildProcess& server, ServerLog& log, const TrialOptions& 
         const ProcessOutput state = server.Read(output, kReadWaitMs);
         log.Feed(output);
         progress.Follow(log);
-        if (state == ProcessOutput::Closed) break;
+        if (state == ProcessOutput::Closed || log.GaveUp()) break;
         if (!settled && log.AllDecided()) settled = Clock::now() + std::chrono::milliseconds(options.settleMilliseconds);
     }
     progress.Say(DecidedCount(log), "Ending the game server");

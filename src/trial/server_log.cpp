@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t kLongestLine = 4096;  // longer lines are cut: the game prints none
 constexpr std::size_t kLinesKept = 12;
+constexpr std::string_view kMapMissing = "Can't find map";
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -40,7 +41,7 @@ bool ParseChatCount(std::string_view line, std::string& type, int& count) {
 // The game's error and warning lines.
 bool IsErrorLine(std::string_view line) {
     return StartsWith(line, "Error:") || StartsWith(line, "Fatal:") || StartsWith(line, "WARNING:") ||
-           StartsWith(line, "Can't find map") || line.find("Can't use keys or values with a") != std::string_view::npos;
+           StartsWith(line, kMapMissing) || line.find("Can't use keys or values with a") != std::string_view::npos;
 }
 
 // "ClientUserinfoChanged: N ...\skill\ S.00..."
@@ -230,8 +231,12 @@ void ServerLog::TakeLine(std::string raw) {
             return;
         }
     }
-    if (skill) skill->errors.push_back(line);
-    else otherErrors_.push_back(line);
+    if (skill) {
+        skill->errors.push_back(line);
+        return;
+    }
+    otherErrors_.push_back(line);
+    if (StartsWith(line, kMapMissing)) gaveUp_ = true;
 }
 
 }  // namespace zelk

@@ -60,6 +60,9 @@ public:
     // The game's bot library was started: the output is the game server's.
     bool BotLibraryStarted() const { return botLibrary_; }
     bool AllDecided() const;
+    // The game said something after which no bot will come (the map is not
+    // there): waiting on is pointless.
+    bool GaveUp() const { return gaveUp_; }
     // The last lines read, for a report of output that was not expected.
     std::vector<std::string> LastLines() const;
 
@@ -77,6 +80,7 @@ private:
     int current_ = -1;
     std::vector<std::string> otherErrors_;
     bool botLibrary_ = false;
+    bool gaveUp_ = false;
     std::string partial_;
     std::vector<std::string> lastLines_;  // a ring of the last lines
     std::size_t lastNext_ = 0;

@@ -110,7 +110,7 @@ void AddRunProblems(const ServerLog& log, const ServerRun& run, TrialReport& rep
     bool showLines = false;
     if (run.cancelled) {
         report.problems.push_back("the test was cancelled; the game server was ended");
-    } else if (!log.BotLibraryStarted()) {
+    } else if (!log.BotLibraryStarted() && log.OtherErrors().empty()) {
         report.problems.push_back(server + " did not start the game: what it printed is not the game server's output");
         showLines = true;
     } else if (run.timedOut) {
@@ -123,7 +123,13 @@ void AddRunProblems(const ServerLog& log, const ServerRun& run, TrialReport& rep
                                   (log.AllDecided() ? " while the bot was in the game" : " before the test was done"));
         showLines = true;
     }
-    for (const std::string& error : log.OtherErrors()) report.problems.push_back("the game said: " + error);
+    for (const std::string& error : log.OtherErrors()) {
+        if (error.starts_with("Can't find map")) {
+            report.problems.push_back("the game could not find the map " + run.map + " (the game said: " + error + ")");
+        } else {
+            report.problems.push_back("the game said: " + error);
+        }
+    }
     if (showLines) report.lastLines = log.LastLines();
 }
 

@@ -111,6 +111,34 @@ TEST(RealGame, TheJsonReportHoldsTheGamesChatCounts) {
     EXPECT_EQ(skill["chat"]["game_enter"]["printed"].size(), 2u);
 }
 
+TEST(RealGame, WhatTheGameRefusesIsNamedWithoutWaitingForTheTimeLimit) {
+    struct Refused {
+        std::vector<std::string> keys;
+        std::vector<std::string> options;
+        const char* problem;
+    };
+    const Refused cases[] = {
+        {{"name=Sarge"}, {}, "the game added another bot named \"Sarge\" at skill 1: one of the game's own bots has this name"},
+        {{}, {"--map", "nosuchmap"}, "the game could not find the map nosuchmap (the game said: Can't find map maps/nosuchmap.bsp)"},
+    };
+    const TempDir folder;
+    for (const Refused& refused : cases) {
+        const std::string project = folder.file("r.zlk");
+        ASSERT_EQ(RunCli(folder.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project}).status, 0);
+        if (!refused.keys.empty()) {
+            std::vector<std::string> set = {"set", project};
+            set.insert(set.end(), refused.keys.begin(), refused.keys.end());
+            ASSERT_EQ(RunCli(folder.path(), set).status, 0);
+        }
+        std::vector<std::string> arguments = {"try", project};
+        arguments.insert(arguments.end(), refused.options.begin(), refused.options.end());
+        const CliResult result = RunCli(folder.path(), arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err.find("did not finish adding the bot within"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(refused.problem), std::string::npos) << result.err;
+    }
+}
+
 TEST(RealGame, ABrokenItemFileFailsWithTheGamesErrorNamed) {
     const auto bot = test::ExampleBot();
     ASSERT_TRUE(bot);

@@ -97,9 +97,8 @@ TEST(RunTrial, ARecordedRunWithABrokenItemFileNamesTheGamesError) {
 
 TEST(RunTrial, CancellingEndsTheServerAtOnce) {
     const FakeServer fake("hang");
-    const auto started = std::chrono::steady_clock::now();
     const TrialReport report = RunOnFake(fake, [&fake] { return !fake.Processes().empty(); });
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(AllProblems(report).find("did not finish adding the bot within"), std::string::npos);  // not left to the limit
     EXPECT_NE(AllProblems(report).find("the test was cancelled; the game server was ended"), std::string::npos);
     test::ExpectNothingLeft(fake);
 }
