@@ -63,9 +63,11 @@ public:
 
 private:
     void ClosePipe();
+    void WaitForEnd(int ms);
 
     int pid_ = -1;
     int pipe_ = -1;
+    bool outputEnded_ = false;
     ProcessEnd end_;
 };
 

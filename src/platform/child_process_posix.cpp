@@ -64,6 +64,8 @@ bool PrepareFiles(posix_spawn_file_actions_t& files, int readEnd, int writeEnd) 
            posix_spawn_file_actions_addclose(&files, readEnd) == 0;
 }
 
+constexpr int kEndingMs = 500;
+
 void Record(ProcessEnd& end, int status) {
     end.ended = true;
     if (WIFEXITED(status)) {
@@ -111,6 +113,7 @@ bool ChildProcess::Start(const ProcessStart& start, std::string& reason) {
     pid_ = pid;
     pipe_ = ends[0];
     end_ = {};
+    outputEnded_ = false;
     return true;
 }
 
@@ -127,6 +130,7 @@ ProcessOutput ChildProcess::Read(std::string& output, int waitMs) {
         return ProcessOutput::Data;
     }
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return ProcessOutput::Quiet;
+    outputEnded_ = true;
     ClosePipe();
     return ProcessOutput::Closed;
 }
@@ -143,14 +147,14 @@ bool ChildProcess::HasEnded() {
 ProcessEnd ChildProcess::End(int graceMs) {
     ClosePipe();
     if (pid_ < 0) return end_;
+    // A child whose output has just ended is usually ending itself: the end
+    // of its output comes a moment before the system marks it as ended.
+    if (outputEnded_) WaitForEnd(kEndingMs);
     const bool running = !HasEnded();
     if (running) {
         end_.endedByUs = true;
         ::kill(-pid_, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
-        while (!HasEnded() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        WaitForEnd(graceMs);
     }
     // Whatever the child started and left in its group goes too.
     ::kill(-pid_, SIGKILL);
@@ -163,6 +167,13 @@ ProcessEnd ChildProcess::End(int graceMs) {
     else end_.ended = true;
     pid_ = -1;
     return end_;
+}
+
+void ChildProcess::WaitForEnd(int ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!HasEnded() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void ChildProcess::ClosePipe() {
