@@ -55,7 +55,9 @@ std::vector<ChatCheck> CheckChats(const SkillPlan& plan, const SkillLog& log) {
     return checks;
 }
 
-void AddChatProblems(SkillReport& report) {
+// report.chats is in ChatTypes order: entry n is the situation whose lines
+// the plan holds in written[n].
+void AddChatProblems(const SkillPlan& plan, SkillReport& report) {
     for (const ChatCheck& check : report.chats) {
         if (check.held < 0) {
             report.problems.push_back("the game did not list the chat situation " + check.type);
@@ -63,11 +65,14 @@ void AddChatProblems(SkillReport& report) {
             report.problems.push_back("the game holds " + std::to_string(check.held) + " chat lines for " +
                                       check.type + ", " + std::to_string(check.written) + " were written");
         }
-        // The printed lines are the game's own rendering of each line (its
-        // variables filled in for nobody). Comparing them with the core's
-        // model of what players see of a chat line belongs here, once that
-        // model exists; until then the number of lines is what is checked.
     }
+    // The lines printed (check.printed) are the game's own rendering of the
+    // lines written (plan.written[n]), with the variables filled in for
+    // whoever is on the map (nobody for the first bot, the earlier bots for
+    // the later skills). Comparing the two through the core's model of what
+    // players see of a chat line belongs here, once that model exists; until
+    // then the number of lines is what is checked.
+    (void)plan;
 }
 
 SkillReport JudgeSkill(const TrialPlan& plan, const SkillPlan& skill, const SkillLog& log) {
@@ -96,7 +101,7 @@ SkillReport JudgeSkill(const TrialPlan& plan, const SkillPlan& skill, const Skil
                                   GameWordsAbout(log, missing->path));
     } else {
         report.chats = CheckChats(skill, log);
-        AddChatProblems(report);
+        AddChatProblems(skill, report);
         if (!log.errors.empty() || log.setupFailed) {
             report.problems.push_back("the game could not set the bot up" + level + GameWordsAbout(log, skill.chatFile));
         }
