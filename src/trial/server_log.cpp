@@ -9,6 +9,14 @@ namespace {
 
 constexpr std::size_t kLongestLine = 4096;  // longer lines are cut: the game prints none
 constexpr std::size_t kLinesKept = 12;
+// A server that prints without end fills no memory: of each list only the
+// first entries are kept (the game prints 28 situations, a few files and errors).
+constexpr std::size_t kMostKept = 64;
+
+template <typename List, typename Item>
+void Keep(List& list, Item&& item) {
+    if (list.size() < kMostKept) list.push_back(std::forward<Item>(item));
+}
 constexpr std::string_view kMapMissing = "Can't find map";
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
@@ -155,7 +163,7 @@ bool ServerLog::TakeChatLine(const std::string& raw) {
     }
     if (chatLinesLeft_ <= 0) return false;
     --chatLinesLeft_;
-    if (skill && !skill->chats.empty()) skill->chats.back().printed.push_back(raw);
+    if (skill && !skill->chats.empty()) Keep(skill->chats.back().printed, raw);
     return true;
 }
 
@@ -187,7 +195,7 @@ void ServerLog::TakeLine(std::string raw) {
     std::string type;
     int count = 0;
     if (skill && ParseChatCount(line, type, count)) {
-        skill->chats.push_back({type, count, {}});
+        Keep(skill->chats, HeldChat{type, count, {}});
         awaitingDashes_ = true;
         chatLinesLeft_ = count;
         return;
@@ -195,8 +203,8 @@ void ServerLog::TakeLine(std::string raw) {
     if (skill && StartsWith(line, "loaded ")) {
         const std::string_view rest = std::string_view(line).substr(7);
         const std::size_t from = rest.find(" from ");
-        if (from == std::string_view::npos) skill->loadedFiles.emplace_back(rest);
-        else skill->loadedChats.emplace_back(std::string(rest.substr(0, from)), std::string(rest.substr(from + 6)));
+        if (from == std::string_view::npos) Keep(skill->loadedFiles, std::string(rest));
+        else Keep(skill->loadedChats, std::pair(std::string(rest.substr(0, from)), std::string(rest.substr(from + 6))));
         return;
     }
     if (line.find("BotAISetupClient failed") != std::string::npos) {
@@ -226,16 +234,16 @@ void ServerLog::TakeLine(std::string raw) {
     // A bot the game does not know is refused before any file is loaded.
     if (line.find("Error: Bot '") == 0 && line.ends_with("' not defined")) {
         if (SkillLog* refused = NextUnstarted()) {
-            refused->errors.push_back(line);
+            Keep(refused->errors, line);
             refused->setupFailed = true;
             return;
         }
     }
     if (skill) {
-        skill->errors.push_back(line);
+        Keep(skill->errors, line);
         return;
     }
-    otherErrors_.push_back(line);
+    Keep(otherErrors_, line);
     if (StartsWith(line, kMapMissing)) gaveUp_ = true;
 }
 

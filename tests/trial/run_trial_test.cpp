@@ -37,6 +37,7 @@ TEST(RunTrial, EveryServerFaultIsReportedAndLeavesNothingBehind) {
     const FaultCase cases[] = {
         {"hang", "did not finish adding the bot within 2 seconds; it was ended"},
         {"stubborn", "did not finish adding the bot within 2 seconds; it was ended"},  // killed when it ignores the request
+        {"flood", "the game said: Error: again"},  // read to the limit, but only the first lines kept
         {"crash", "was ended by signal 11 (Segmentation fault) before the test was done"},
         {"garbage", "did not start the game: what it printed is not the game server's output"},
         {"exit", "exited with status 3 before the test was done"},
