@@ -37,7 +37,6 @@ CTestInGameDlg::CTestInGameDlg(const BotRecord& bot, const AppSettings& settings
     m_progress->setAccessibleName("Progress");
     m_report->setReadOnly(true);
     m_report->setAccessibleName("Report");
-    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_report->setMinimumSize(560, 320);
     connect(m_cancel, &QPushButton::clicked, this, &CTestInGameDlg::reject);
 
