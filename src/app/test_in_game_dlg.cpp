@@ -92,7 +92,7 @@ void CTestInGameDlg::reject() {
 
 void CTestInGameDlg::ShowProgress(const TrialProgress& progress) {
     if (m_finished) return;
-    m_status->setText(FromLatin1(progress.text) + "...");
+    m_status->setText(FromLatin1(progress.text));
     m_progress->setValue(progress.done);
 }
 

@@ -62,7 +62,7 @@ int DecidedCount(const ServerLog& log) {
 
 class ProgressReporter {
 public:
-    ProgressReporter(const TrialOptions& options) : options_(options) {}
+    explicit ProgressReporter(const TrialOptions& options) : options_(options) {}
 
     void Say(int done, std::string text) {
         if (options_.progress) options_.progress({done, static_cast<int>(options_.skills.size()), std::move(text)});
@@ -110,7 +110,7 @@ ServerRun WatchServer(ChildProcess& server, ServerLog& log, const TrialOptions& 
         if (state == ProcessOutput::Closed || log.GaveUp()) break;
         if (!settled && log.AllDecided()) settled = Clock::now() + std::chrono::milliseconds(options.settleMilliseconds);
     }
-    progress.Say(DecidedCount(log), "Ending the game server");
+    progress.Say(DecidedCount(log), "Ending the game server...");
     run.end = server.End(kEndGraceMs);
     log.Finish();
     return run;
@@ -157,7 +157,7 @@ TrialReport RunTrialPlan(const TrialPlan& plan, const TrialOptions& options) {
     }
 
     ProgressReporter progress(options);
-    progress.Say(0, "Starting the game server");
+    progress.Say(0, "Starting the game server...");
     const TemporaryFolder home("zelk-try-");
     if (auto problem = PrepareHome(home, plan, options)) return FailedTrial(*problem, *server);
 

@@ -22,7 +22,7 @@ namespace zelk {
 struct TrialProgress {
     int done = 0;   // skills decided
     int total = 0;  // skills to try
-    std::string text;
+    std::string text;  // "Starting the game server...", "Skill 4: the bot entered the game"
 };
 
 struct TrialOptions {
