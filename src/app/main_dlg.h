@@ -53,7 +53,7 @@ public:
     static constexpr int kCmdModelName = 32780;
     static constexpr int kCmdMakeDefaultBot = 32784;
     static constexpr int kCmdAbout = 32775;
-    static constexpr int kCmdTestInGame = 32795;
+    static constexpr int kCmdTestInGame = 32810;
 
     CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
              QWidget* parent = nullptr);

@@ -184,6 +184,8 @@ def press_key(pyatspi, keysym):
 
 
 def run(cli, work, start_editor, drive_editor=None):
+    """Starts the editor and drives it: with drive_editor(pyatspi, app, cli, work)
+    when given (the other smoke scripts), else with this script's drive."""
     import pyatspi  # after the environment names the private bus
 
     # The accessibility bus and its registry up before the editor registers.
@@ -327,11 +329,12 @@ def file_name_box(pyatspi, dialog):
         and n.name.startswith("File name"))), None))
 
 
-def main(drive_editor=None, prepare=None, usage=__doc__):
-    """Runs drive_editor (this script's drive by default) on the editor started
-    with the arguments prepare(cli, work, env) returns (none by default)."""
+def main(drive_editor=None, prepare=None):
+    """The whole run: another smoke script passes its own drive function, and
+    prepare(cli, work, env) when the editor is to start with arguments (it
+    returns them) or with more in its environment."""
     if len(sys.argv) != 3:
-        print(usage.strip().splitlines()[-1], file=sys.stderr)
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     zelk, cli = (os.path.abspath(path) for path in sys.argv[1:])
     skip_when_tools_missing()

@@ -80,4 +80,4 @@ def drive(pyatspi, app, cli, work):
 if __name__ == "__main__":
     smoke.skip_when_tools_missing()
     skip_without_game_server()
-    sys.exit(smoke.main(drive, prepare, __doc__))
+    sys.exit(smoke.main(drive, prepare))
