@@ -5,8 +5,11 @@
 // Whatever happens, the child and everything it started are ended by the
 // time the object goes.
 //
+// Should this process itself be killed first, on Linux the child is killed
+// with it.
+//
 // The interface is the platform's seam: child_process_posix.cpp implements
-// it with posix_spawn and process groups; another system gets a file of its
+// it with fork, exec and process groups; another system gets a file of its
 // own behind the same header.
 #pragma once
 

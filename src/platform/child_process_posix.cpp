@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,28 +42,40 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
-// The attributes of the child: a process group of its own, no blocked
-// signals, and the default action for the signals this process may catch
-// or ignore (so that a request to stop reaches the child).
-bool PrepareAttributes(posix_spawnattr_t& attributes) {
-    if (posix_spawnattr_init(&attributes) != 0) return false;
+// In the child, between fork and exec (only calls that are safe there): a
+// process group of its own, death with this process, the default action
+// for the signals this process may catch or ignore and none blocked (so
+// that a request to stop reaches it), the null device as input and the
+// pipe as output. An exec that fails sends its errno through the status pipe.
+[[noreturn]] void RunChild(const char* program, char* const* arguments, char* const* environment, int outputEnd,
+                           int statusEnd, pid_t parent) {
+    ::setpgid(0, 0);
+#ifdef __linux__
+    // Should this process die without ending the child (killed, or the
+    // editor crashing), the child goes too; set before the check, so that a
+    // parent that died in between is seen.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+#else
+    (void)parent;
+#endif
+    struct sigaction defaults{};
+    defaults.sa_handler = SIG_DFL;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT}) ::sigaction(signal, &defaults, nullptr);
     sigset_t none;
     sigemptyset(&none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT}) sigaddset(&defaults, signal);
-    return posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
-           posix_spawnattr_setpgroup(&attributes, 0) == 0 && posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
-           posix_spawnattr_setsigdefault(&attributes, &defaults) == 0;
-}
-
-bool PrepareFiles(posix_spawn_file_actions_t& files, int readEnd, int writeEnd) {
-    if (posix_spawn_file_actions_init(&files) != 0) return false;
-    return posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
-           posix_spawn_file_actions_adddup2(&files, writeEnd, STDOUT_FILENO) == 0 &&
-           posix_spawn_file_actions_adddup2(&files, writeEnd, STDERR_FILENO) == 0 &&
-           posix_spawn_file_actions_addclose(&files, writeEnd) == 0 &&
-           posix_spawn_file_actions_addclose(&files, readEnd) == 0;
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int input = ::open("/dev/null", O_RDONLY);
+    if (input < 0 || ::dup2(input, STDIN_FILENO) < 0 || ::dup2(outputEnd, STDOUT_FILENO) < 0 ||
+        ::dup2(outputEnd, STDERR_FILENO) < 0) {
+        const int error = errno;
+        (void)!::write(statusEnd, &error, sizeof error);
+        ::_exit(127);
+    }
+    ::execve(program, arguments, environment);
+    const int error = errno;
+    (void)!::write(statusEnd, &error, sizeof error);
+    ::_exit(127);
 }
 
 constexpr int kEndingMs = 500;
@@ -81,37 +95,54 @@ void Record(ProcessEnd& end, int status) {
 ChildProcess::~ChildProcess() { (void)End(500); }  // the end itself was reported, or nobody asks any more
 
 bool ChildProcess::Start(const ProcessStart& start, std::string& reason) {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_t files;
-    const bool attributesReady = PrepareAttributes(attributes);
-    const bool filesReady = PrepareFiles(files, ends[0], ends[1]);
-
     std::vector<std::string> argumentTexts{start.program};
     argumentTexts.insert(argumentTexts.end(), start.arguments.begin(), start.arguments.end());
     std::vector<std::string> environmentTexts = ChildEnvironment(start);
     std::vector<char*> arguments = Pointers(argumentTexts);
     std::vector<char*> environment = Pointers(environmentTexts);
 
-    int error = ENOMEM;
-    pid_t pid = -1;
-    if (attributesReady && filesReady) {
-        error = ::posix_spawn(&pid, start.program.c_str(), &files, &attributes, arguments.data(), environment.data());
+    int output[2];
+    int status[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        reason = std::strerror(errno);
+        return false;
     }
-    if (filesReady) posix_spawn_file_actions_destroy(&files);
-    if (attributesReady) posix_spawnattr_destroy(&attributes);
-    ::close(ends[1]);
-    if (error != 0) {
-        ::close(ends[0]);
-        reason = std::strerror(error);
+    if (::pipe2(status, O_CLOEXEC) != 0) {
+        reason = std::strerror(errno);
+        ::close(output[0]);
+        ::close(output[1]);
+        return false;
+    }
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) RunChild(start.program.c_str(), arguments.data(), environment.data(), output[1], status[1], parent);
+    const int forkError = errno;
+    ::close(output[1]);
+    ::close(status[1]);
+    if (pid < 0) {
+        ::close(output[0]);
+        ::close(status[0]);
+        reason = std::strerror(forkError);
+        return false;
+    }
+    ::setpgid(pid, pid);  // as the child does, so that the group exists whichever runs first
+
+    int execError = 0;
+    ssize_t count;
+    do {
+        count = ::read(status[0], &execError, sizeof execError);
+    } while (count < 0 && errno == EINTR);
+    ::close(status[0]);
+    if (count == static_cast<ssize_t>(sizeof execError)) {
+        int ignored = 0;
+        while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
+        }
+        ::close(output[0]);
+        reason = std::strerror(execError);
         return false;
     }
     pid_ = pid;
-    pipe_ = ends[0];
+    pipe_ = output[0];
     end_ = {};
     outputEnded_ = false;
     return true;

@@ -69,5 +69,28 @@ TEST_F(TryCli, InterruptingEndsTheServerAndRemovesItsHome) {
     }
 }
 
+#ifdef __linux__
+TEST_F(TryCli, AKilledZelkCliTakesTheServerWithIt) {
+    const test::FakeServer fake("hang");
+    const test::TempDir temporary;  // where the home is left, as nothing can remove it
+    ChildProcess cli;
+    std::string reason;
+    ASSERT_TRUE(cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, {{"TMPDIR", temporary.str()}}},
+                          reason))
+        << reason;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (fake.Processes().size() < 2 && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(fake.Processes().size(), 2u) << "the stand-in server did not start";
+    ::kill(cli.Id(), SIGKILL);
+    (void)cli.End(0);  // how it ended is known: killed
+
+    const std::vector<pid_t> processes = fake.Processes();
+    EXPECT_TRUE(test::ProcessGone(processes[0])) << "the server outlived zelk-cli";
+    ::kill(processes[1], SIGKILL);  // the stand-in's own child is no child of zelk-cli's
+}
+#endif
+
 }  // namespace
 }  // namespace zelk
