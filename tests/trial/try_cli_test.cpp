@@ -22,6 +22,20 @@ protected:
         ASSERT_EQ(RunCli(folder_.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project_}).status, 0);
     }
 
+    // zelk-cli try on the stand-in server, once the server runs (with its child).
+    void StartTryOnFake(ChildProcess& cli, const test::FakeServer& fake,
+                        std::vector<std::pair<std::string, std::string>> environment = {}) {
+        std::string reason;
+        ASSERT_TRUE(cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, environment},
+                              reason))
+            << reason;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (fake.Processes().size() < 2 && std::chrono::steady_clock::now() < limit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_EQ(fake.Processes().size(), 2u) << "the stand-in server did not start";
+    }
+
     test::TempDir folder_;
     std::string project_ = folder_.file("r.zlk");
 };
@@ -47,16 +61,10 @@ TEST_F(TryCli, InterruptingEndsTheServerAndRemovesItsHome) {
         SCOPED_TRACE(signal);
         const test::FakeServer fake("hang");
         ChildProcess cli;
-        std::string reason;
-        ASSERT_TRUE(cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, {}}, reason))
-            << reason;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (fake.Processes().size() < 2 && std::chrono::steady_clock::now() < limit) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        ASSERT_EQ(fake.Processes().size(), 2u) << "the stand-in server did not start";
+        ASSERT_NO_FATAL_FAILURE(StartTryOnFake(cli, fake));
         ::kill(cli.Id(), signal);
 
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         std::string output;
         while (cli.Read(output, 100) != ProcessOutput::Closed && std::chrono::steady_clock::now() < limit) {
         }
@@ -74,15 +82,7 @@ TEST_F(TryCli, AKilledZelkCliTakesTheServerWithIt) {
     const test::FakeServer fake("hang");
     const test::TempDir temporary;  // where the home is left, as nothing can remove it
     ChildProcess cli;
-    std::string reason;
-    ASSERT_TRUE(cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, {{"TMPDIR", temporary.str()}}},
-                          reason))
-        << reason;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (fake.Processes().size() < 2 && std::chrono::steady_clock::now() < limit) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_EQ(fake.Processes().size(), 2u) << "the stand-in server did not start";
+    ASSERT_NO_FATAL_FAILURE(StartTryOnFake(cli, fake, {{"TMPDIR", temporary.str()}}));
     ::kill(cli.Id(), SIGKILL);
     (void)cli.End(0);  // how it ended is known: killed
 
