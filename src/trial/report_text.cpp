@@ -63,7 +63,9 @@ std::string ReportSummary(const TrialReport& report) {
     }
     if (first.empty()) first = "nothing was tried";
     first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
-    return "The bot failed in the game: " + first + ".";
+    // Without any skill tried, the bot itself did not fail.
+    return std::string(report.skills.empty() ? "The bot could not be tried in the game: " : "The bot failed in the game: ") +
+           first + ".";
 }
 
 }  // namespace zelk

@@ -65,7 +65,9 @@ TrialReport FailedTrial(std::string problem, std::string server = {});
 // The report as lines of text, as zelk-cli prints it and the editor shows it.
 std::vector<std::string> ReportLines(const TrialReport& report);
 
-// One line: "The bot passed in the game at skills 1, 4, 5." or the first problem.
+// One line: "The bot passed in the game at skills 1, 4, 5.", or the first
+// problem after "The bot failed in the game: " (or "The bot could not be
+// tried in the game: " when nothing was tried).
 std::string ReportSummary(const TrialReport& report);
 
 }  // namespace zelk

@@ -120,6 +120,7 @@ TEST(RunTrial, RefusesWhatCannotBeTriedWithoutStartingAServer) {
         const TrialReport report = RunTrial(*test::ExampleBot(), test::DefaultSettings(), options);
         EXPECT_EQ(report.problems, std::vector<std::string>{problem});
         EXPECT_FALSE(report.Passed());
+        EXPECT_TRUE(ReportSummary(report).starts_with("The bot could not be tried in the game: ")) << ReportSummary(report);
     }
 }
 
