@@ -67,6 +67,7 @@ public:
     static constexpr int kCmdModelName = 32780;
     static constexpr int kCmdMakeDefaultBot = 32784;
     static constexpr int kCmdAbout = 32775;
+    static constexpr int kCmdTestInGame = 32810;
 
     CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
              QWidget* parent = nullptr);
@@ -181,6 +182,7 @@ private:
     void OnModelName();
     void OnMakeDefaultBot();
     void OnAbout();
+    void OnTestInGame();
     void OnMainInfoFile();
     void OnEditorButton(int buttonId);
     void Confirm(bool accepted, const char* changed, const char* unchanged);

@@ -10,6 +10,7 @@
 #include "app/model_name_dlg.h"
 #include "app/open_game_bot_dlg.h"
 #include "app/project_dir_dlg.h"
+#include "app/test_in_game_dlg.h"
 #include "app/title_texts.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
@@ -94,6 +95,11 @@ void CMainDlg::OpenGameBot(const std::string& source) {
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }
+
+void CMainDlg::OnTestInGame() {
+    CTestInGameDlg dialog(m_bot, m_settings, {}, this);
+    (void)m_runner.Run(dialog);  // the report was shown in the dialog; closing it is the only answer
+}
 
 void CMainDlg::OnModelDir() {
     if (m_runner.Run(*m_dlgModelDir) != QDialog::Accepted) return;

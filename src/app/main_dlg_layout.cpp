@@ -187,6 +187,9 @@ void CMainDlg::BuildMenu() {
     AddCommand(*settings, kCmdModelName, "Model &Name", &CMainDlg::OnModelName);
     AddCommand(*settings, kCmdMakeDefaultBot, "Make Default &Bot", &CMainDlg::OnMakeDefaultBot);
 
+    QMenu* tools = m_menuBar->addMenu("&Tools");
+    AddCommand(*tools, kCmdTestInGame, "Test in &Game...", &CMainDlg::OnTestInGame);
+
     QMenu* help = m_menuBar->addMenu("&Help");
     AddCommand(*help, kCmdHelp, "Zelk &Help", &CMainDlg::OnHelp, QKeySequence(Qt::Key_F1));
     AddCommand(*help, kCmdAbout, "&About", &CMainDlg::OnAbout);

@@ -7,7 +7,7 @@ namespace {
 // The order --help lists them in.
 constexpr CommandAdder kCommands[] = {
     AddNewCommand, AddShowCommand, AddSetCommand, AddImportCommand, AddGenerateCommand, AddReadCommand, AddBotsCommand,
-    AddPackCommand,
+    AddPackCommand, AddTryCommand,
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ void AddGenerateCommand(CLI::App& app, int& status);
 void AddReadCommand(CLI::App& app, int& status);
 void AddBotsCommand(CLI::App& app, int& status);
 void AddPackCommand(CLI::App& app, int& status);
+void AddTryCommand(CLI::App& app, int& status);
 
 // Adds every command, in the order --help lists them.
 void AddCommands(CLI::App& app, int& status);

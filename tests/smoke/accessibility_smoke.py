@@ -327,9 +327,11 @@ def file_name_box(pyatspi, dialog):
         and n.name.startswith("File name"))), None))
 
 
-def main(scenario=None, prepare=None, usage=__doc__):
+def main(scenario=None, prepare=None, usage=__doc__, arguments=None):
     """Runs scenario (this file's drive by default) on the real editor;
-    prepare(work), when given, fills the editor's start folder first."""
+    prepare(work), when given, fills the editor's start folder first, and
+    arguments(cli, work, env), when given, returns the editor's command-line
+    arguments (it may add to its environment)."""
     if len(sys.argv) != 3:
         print(usage.strip().splitlines()[-1], file=sys.stderr)
         return 2
@@ -355,8 +357,10 @@ def main(scenario=None, prepare=None, usage=__doc__):
         if prepare is not None:
             prepare(work)
         log = open(os.path.join(work, "zelk.log"), "w")
-        run(cli, work, lambda: processes.start([zelk], cwd=work, env=env, stdout=log, stderr=subprocess.STDOUT),
-            scenario)
+        log = open(os.path.join(work, "zelk.log"), "w")
+        extra = arguments(cli, work, env) if arguments else []
+        run(cli, work, lambda: processes.start([zelk] + extra, cwd=work, env=env, stdout=log,
+                                               stderr=subprocess.STDOUT), scenario)
         print("PASSED")
         return 0
     except (Failure, subprocess.SubprocessError) as failure:
