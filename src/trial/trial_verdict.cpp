@@ -66,12 +66,10 @@ void AddChatProblems(const SkillPlan& plan, SkillReport& report) {
                                       check.type + ", " + std::to_string(check.written) + " were written");
         }
     }
-    // The lines printed (check.printed) are the game's own rendering of the
-    // lines written (plan.written[n]), with the variables filled in for
-    // whoever is on the map (nobody for the first bot, the earlier bots for
-    // the later skills). Comparing the two through the core's model of what
-    // players see of a chat line belongs here, once that model exists; until
-    // then the number of lines is what is checked.
+    // The lines printed (check.printed) are not compared with the lines
+    // written: the game prints them before its command path, with the
+    // variables filled in for whoever is on the map and its synonyms swapped
+    // in at random, so they differ from the written lines without a fault.
     (void)plan;
 }
 
