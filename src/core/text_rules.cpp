@@ -2,32 +2,10 @@
 
 #include <cctype>
 
+#include "core/game_file_kinds.h"
+
 namespace zelk {
 namespace {
-
-constexpr std::string_view kEntryFileRefuses = "\\;\"";
-constexpr std::string_view kQuotedStringRefuses = "\\\"";
-constexpr std::string_view kFileNameRefuses = "\"";  // its backslashes become slashes
-
-// The characters each written text cannot hold, from the places it goes to.
-struct WrittenPlaces {
-    FieldId field;
-    std::string_view refused;
-};
-
-constexpr WrittenPlaces kWrittenPlaces[] = {
-    {FieldId::name, kEntryFileRefuses},  // also the characteristic file's quoted name
-    {FieldId::funname, kEntryFileRefuses},
-    {FieldId::model, kEntryFileRefuses},
-    {FieldId::skin, kEntryFileRefuses},
-    {FieldId::main_file, ";\""},  // the bot entry file's aifile
-    {FieldId::gender, kQuotedStringRefuses},
-    {FieldId::chat_name, kQuotedStringRefuses},
-    {FieldId::item_file, kFileNameRefuses},
-    {FieldId::weapon_file, kFileNameRefuses},
-    {FieldId::chat_file, kFileNameRefuses},
-    {FieldId::chat_lines, "\""},  // the chat writer escapes a backslash
-};
 
 struct CharacterFault {
     char character;
@@ -66,13 +44,6 @@ TextFault FileNameFault(std::string_view name) {
     }
 }
 
-std::string_view RefusedWhenWritten(FieldId field) {
-    for (const WrittenPlaces& places : kWrittenPlaces) {
-        if (places.field == field) return places.refused;
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string_view DescribeTextFault(TextFault fault) {
@@ -89,10 +60,7 @@ std::string_view DescribeTextFault(TextFault fault) {
     return {};
 }
 
-bool IsFileNameField(FieldId field) {
-    return field == FieldId::main_file || field == FieldId::item_file || field == FieldId::weapon_file ||
-           field == FieldId::chat_file;
-}
+bool IsFileNameField(FieldId field) { return KindNamedBy(field) != nullptr; }
 
 TextFault StoredTextFault(FieldId field, std::string_view text) {
     for (char ch : text) {
@@ -103,7 +71,7 @@ TextFault StoredTextFault(FieldId field, std::string_view text) {
 
 TextFault WrittenTextFault(FieldId field, std::string_view text) {
     if (const TextFault stored = StoredTextFault(field, text); stored != TextFault::None) return stored;
-    const std::string_view refused = RefusedWhenWritten(field);
+    const std::string_view refused = Field(field).refused;
     for (const CharacterFault& rule : kCharacterFaults) {
         if (refused.find(rule.character) != std::string_view::npos &&
             text.find(rule.character) != std::string_view::npos) {

@@ -86,9 +86,9 @@ bool CSliderDlg::RefuseNonNumber() {
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         QLineEdit& edit = *m_edits[i];
         if (IsPlainNumber(TrimBlanks(ToLatin1(edit.text())))) continue;
-        QString label = QString::fromLatin1(m_layout.rows[i].label);
-        if (label.endsWith(QChar(':'))) label.chop(1);
-        m_prompter.Message(ToLatin1(label + QStringLiteral(": \"") + edit.text() +
+        const std::string_view label = m_layout.rows[i].Label();
+        m_prompter.Message(ToLatin1(QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())) +
+                                    QStringLiteral(": \"") + edit.text() +
                                     QStringLiteral("\" is not a number")));
         edit.setFocus(Qt::OtherFocusReason);
         edit.selectAll();
@@ -147,7 +147,7 @@ void CSliderDlg::RunSubDialog(CSliderDlg& sub, const char* changedText, const ch
         for (int level = 0; level < kSkillLevels; ++level) {
             SkillBlock& mine = m_workingCopy.skills[level];
             const SkillBlock& theirs = sub.WorkingCopy().skills[level];
-            for (const SkillIntField* field : sub.m_fields) field->ref(mine) = FieldValue(theirs, *field);
+            for (const RecordField* field : sub.m_fields) field->ref(mine) = FieldValue(theirs, *field);
         }
         m_nLevel = sub.LevelIndex();
         Show();  // drops what was typed here since the texts were last taken in

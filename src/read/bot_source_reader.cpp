@@ -98,7 +98,7 @@ std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
 // main_file names the characteristic file below the bots folder, as the bot
 // entry file writes it.
 void StoreMainFile(BotRecord& bot, std::string_view aifile, Reading& reading) {
-    constexpr std::string_view kBots = "bots/";
+    const std::string kBots = std::string(kBotsFolder) + "/";
     std::string_view name = aifile;
     if (aifile.substr(0, kBots.size()) == kBots) {
         name.remove_prefix(kBots.size());
@@ -111,61 +111,56 @@ void StoreMainFile(BotRecord& bot, std::string_view aifile, Reading& reading) {
     reading.StoreText(bot.main_file, kMainFileSize, name, "main_file");
 }
 
-// The kinds of file a skill section names, in the order the later phases
-// read them.
-enum FileKind { kItemFile, kWeaponFile, kChatFile, kFileKinds };
-constexpr char kKindLetter[kFileKinds] = {'i', 'w', 't'};
-constexpr FieldId kFileField[kFileKinds] = {FieldId::item_file, FieldId::weapon_file, FieldId::chat_file};
+// The names the characteristic file gives each level's files, whole (a name
+// may be longer than its field and still name its file), by kind; the
+// characteristic kind's entry stays empty.
+constexpr std::size_t kKindCount = 4;
+using LevelFileNames = std::string[kSkillLevels][kKindCount];
 
-// The names the characteristic file gives each level's files, whole: a name
-// may be longer than its field and still name its file.
-using LevelFileNames = std::string[kSkillLevels][kFileKinds];
+std::string& NameOf(LevelFileNames& names, int block, GameFileKind kind) {
+    return names[block][static_cast<std::size_t>(kind)];
+}
+
+// The kinds a skill section names a file of.
+bool NamedBySection(const GameFileKindFacts& kind) { return kind.kind != GameFileKind::Characteristic; }
 
 // The field keeps a name that fits, and stays empty for the name the writers
 // derive from main_file anyway (for one set of files or per level), so that
 // generating again writes the same files.
-void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, Reading& reading) {
-    const RecordField& field = Field(kFileField[kind]);
-    const char letter = kKindLetter[kind];
-    const bool derived = name == ResolveFileName("", letter, 0, bot.main_file) ||
-                         name == ResolveFileName("", letter, block + 1, bot.main_file);
+void StoreFileName(BotRecord& bot, int block, GameFileKind kind, const std::string& name, Reading& reading) {
+    const RecordField& field = Field(FactsOf(kind).nameField);
+    const bool derived = name == ResolveFileName("", kind, 0, bot.main_file) ||
+                         name == ResolveFileName("", kind, block + 1, bot.main_file);
     char* text = field.text(bot, block, 0);
     if (derived) {
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
     } else if (!StoreFieldText(text, static_cast<std::size_t>(field.width), name)) {
         reading.Add(SkillLabel(block) + ", " + std::string(field.name) + ": " + Shown(name) + " is longer than its " +
                     std::to_string(field.width - 1) + " characters: left empty, so generating names the file " +
-                    ResolveFileName("", letter, block + 1, bot.main_file));
+                    ResolveFileName("", kind, block + 1, bot.main_file));
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
     }
 }
 
-// The texts of a skill section.
-constexpr FieldId kSectionTexts[] = {FieldId::name,      FieldId::gender,      FieldId::weapon_file,
-                                     FieldId::item_file, FieldId::chat_file,   FieldId::chat_name};
-
-bool IsSectionKey(std::string_view key) {
-    for (FieldId id : kSectionTexts) {
-        if (Field(id).identifier == key) return true;
-    }
-    for (const SkillIntField& field : SkillIntFields()) {
-        if (field.group == FieldGroup::Characteristic && field.identifier == key) return true;
-    }
-    return false;
+// A skill section holds the characteristics and every text the catalogue
+// gives an identifier: the bot's name and gender, the level's file names and
+// chat name.
+bool InSection(const RecordField& field) {
+    return !field.identifier.empty() && (field.kind == FieldKind::Text || field.group == FieldGroup::Characteristic);
 }
 
-std::optional<FileKind> FileKindOf(FieldId field) {
-    for (int kind = 0; kind < kFileKinds; ++kind) {
-        if (kFileField[kind] == field) return FileKind(kind);
+bool IsSectionKey(std::string_view key) {
+    for (const RecordField& field : RecordFields()) {
+        if (InSection(field) && field.identifier == key) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFileNames& names, Reading& reading) {
     const std::string where = SkillLabel(block) + " of the characteristic file";
     std::vector<std::string> missing, otherKind;
     SkillBlock& skills = bot.skills[block];
-    for (const SkillIntField& field : SkillIntFields()) {
+    for (const RecordField& field : SkillIntFields()) {
         if (field.group != FieldGroup::Characteristic) continue;
         auto found = section.values.find(field.identifier);
         if (found == section.values.end()) {
@@ -176,15 +171,15 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFi
             field.ref(skills) = ScaledNumber(found->second.text, static_cast<int>(field.scale));
         }
     }
-    for (FieldId id : kSectionTexts) {
-        const RecordField& field = Field(id);
+    for (const RecordField& field : RecordFields()) {
+        if (field.kind != FieldKind::Text || !InSection(field)) continue;
         auto found = section.values.find(field.identifier);
         if (found == section.values.end()) {
             missing.emplace_back(field.identifier);
         } else if (found->second.kind != TokenKind::String) {
             otherKind.emplace_back(field.identifier);
-        } else if (auto kind = FileKindOf(id)) {
-            names[block][*kind] = found->second.text;
+        } else if (const GameFileKindFacts* kind = KindNamedBy(field.id)) {
+            NameOf(names, block, kind->kind) = found->second.text;
         } else {
             reading.StoreText(field.text(bot, block, 0), field.width, found->second.text,
                               where + ", " + std::string(field.identifier));
@@ -200,14 +195,14 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, LevelFi
 void ReadWeights(std::string_view bytes, FieldGroup group, SkillBlock& skills, const std::string& where,
                  Reading& reading) {
     auto inGroup = [group](std::string_view name) {
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             if (field.group == group && field.identifier == name) return true;
         }
         return false;
     };
     const ScriptValues defines = ReadDefines(bytes, inGroup);
     std::vector<std::string> missing, otherNames;
-    for (const SkillIntField& field : SkillIntFields()) {
+    for (const RecordField& field : SkillIntFields()) {
         if (field.group != group) continue;
         auto found = defines.find(field.identifier);
         if (found == defines.end()) {
@@ -300,7 +295,8 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
     if (!aifile.empty()) StoreMainFile(*bot, aifile, reading);
 
     const std::string botfiles = BotfilesFolder(botPath);
-    const std::string mainName = aifile.empty() ? "bots/" + std::string(FieldText(bot->main_file)) : aifile;
+    const std::string mainName =
+        aifile.empty() ? std::string(kBotsFolder) + "/" + std::string(FieldText(bot->main_file)) : aifile;
     LevelFileNames names;
     {
         std::optional<std::string> main = ReadGameFileBytes(NativePath(botfiles + mainName));
@@ -322,8 +318,8 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
         }
     }
     for (int block = 0; block < kSkillLevels; ++block) {
-        for (int kind = 0; kind < kFileKinds; ++kind) {
-            const std::string& name = names[block][kind];
+        for (const GameFileKindFacts& kind : GameFileKinds()) {
+            const std::string& name = NameOf(names, block, kind.kind);
             if (!name.empty() && !IsNameBelowFolder(name)) {
                 result.code = kSourceNameOutsideFolder;
                 result.refused = "the characteristic file " + Shown(mainName) + " names " + Shown(name) + " at " +
@@ -333,8 +329,8 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
         }
     }
     for (int block = 0; block < kSkillLevels; ++block) {
-        for (int kind = 0; kind < kFileKinds; ++kind) {
-            StoreFileName(*bot, block, FileKind(kind), names[block][kind], reading);
+        for (const GameFileKindFacts& kind : GameFileKinds()) {
+            if (NamedBySection(kind)) StoreFileName(*bot, block, kind.kind, NameOf(names, block, kind.kind), reading);
         }
     }
 
@@ -343,16 +339,16 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
     // kind of file to the next.
     std::string lastPath;
     struct Phase {
-        FileKind kind;
+        GameFileKind kind;
         SourceReadResult (*failure)(int block);
         const char* what;
     };
-    constexpr Phase kPhases[] = {{kItemFile, ItemWeightsNotOpened, "item weights"},
-                                 {kWeaponFile, WeaponWeightsNotOpened, "weapon weights"},
-                                 {kChatFile, ChatFileNotOpened, "chat file"}};
+    constexpr Phase kPhases[] = {{GameFileKind::ItemWeights, ItemWeightsNotOpened, "item weights"},
+                                 {GameFileKind::WeaponWeights, WeaponWeightsNotOpened, "weapon weights"},
+                                 {GameFileKind::Chat, ChatFileNotOpened, "chat file"}};
     for (const Phase& phase : kPhases) {
         for (int block = 0; block < kSkillLevels; ++block) {
-            const std::string& name = names[block][phase.kind];
+            const std::string& name = NameOf(names, block, phase.kind);
             std::string path = NativePath(botfiles + name);
             if (path == lastPath) continue;
             std::optional<std::string> bytes = ReadGameFileBytes(path);
@@ -363,9 +359,11 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
             lastPath = path;
             const std::string where = SkillLabel(block) + ", " + phase.what + " " + Shown(name);
             SkillBlock& skills = bot->skills[block];
-            if (phase.kind == kItemFile) ReadWeights(*bytes, FieldGroup::ItemWeight, skills, where, reading);
-            if (phase.kind == kWeaponFile) ReadWeights(*bytes, FieldGroup::WeaponWeight, skills, where, reading);
-            if (phase.kind == kChatFile) ReadChat(*bytes, skills, where, reading);
+            if (phase.kind == GameFileKind::Chat) {
+                ReadChat(*bytes, skills, where, reading);
+            } else {
+                ReadWeights(*bytes, FactsOf(phase.kind).group, skills, where, reading);
+            }
         }
     }
 

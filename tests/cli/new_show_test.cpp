@@ -66,7 +66,7 @@ TEST_F(CliTest, ShowPrintsExactlyTheDocumentedKeys) {
     for (const char* skill : {"1", "4", "5"}) {
         const nlohmann::json& block = skills.at(skill);
         EXPECT_EQ(block.size(), SkillIntFields().size() + 5) << skill;
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             EXPECT_TRUE(block.at(std::string(field.name)).is_number_integer()) << field.name;
         }
         for (const char* text : {"item_file", "weapon_file", "chat_file", "chat_name"}) {

@@ -70,7 +70,7 @@ TEST_P(ItemWeightsTest, OkInsideReplacesTheTypedTextAndFollowsTheSubDialogsLevel
             Type(items, "fs_armor", "7");
             PressOk(d);
         });
-    const SkillIntField& field = *FindSkillIntField(c.field);
+    const RecordField& field = *FindSkillIntField(c.field);
     EXPECT_EQ(FieldValue(bot.skills[2], field), 321);
     EXPECT_EQ(bot.skills[1].items.fs_health, 1);
     EXPECT_EQ(bot.skills[2].items.fs_armor, 7);
@@ -92,7 +92,7 @@ TEST_P(ItemWeightsTest, CancelInsideKeepsTheLevelAndTheTypedText) {
             PressOk(d);
         });
     EXPECT_EQ(bot.skills[1].items.fs_health, 123);
-    const SkillIntField& field = *FindSkillIntField(c.field);
+    const RecordField& field = *FindSkillIntField(c.field);
     EXPECT_EQ(FieldValue(bot.skills[2], field), FieldValue(before.skills[2], field));
     EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{c.notChanged});
 }

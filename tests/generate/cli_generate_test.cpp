@@ -137,7 +137,7 @@ TEST_F(CliGenerateTest, ProjectFileMadeElsewhereCannotWriteOutsideTheBase) {
     const Outcome result = RunCli(work_, "generate tester.zlk --base " + base.string());
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Source not created, item file of skill 1 names a parent folder (..)\n");
+    EXPECT_EQ(result.err, "Source not created, Item Weights File of skill 1 names a parent folder (..)\n");
     EXPECT_TRUE(ReadTree(parent.path()).empty());
     EXPECT_TRUE(fs::is_empty(base));
 }

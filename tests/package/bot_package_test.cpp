@@ -178,7 +178,7 @@ TEST_F(BotPackageTest, FileNameLeadingOutOfTheBaseIsRefused) {
         ScriptedPrompter prompter;
         EXPECT_FALSE(ExportPackage(*bot, SettingsWithBase(""), archive.string(), prompter));
         EXPECT_EQ(prompter.MessageTexts(),
-                  std::vector<std::string>{"Source not created, item file of skill 1 names a parent folder (..)"});
+                  std::vector<std::string>{"Source not created, Item Weights File of skill 1 names a parent folder (..)"});
         EXPECT_FALSE(fs::exists(archive));
         EXPECT_EQ(NamesIn(work_.path()), std::vector<std::string>{"tmp"});
         EXPECT_TRUE(NamesIn(TempFolder()).empty());

@@ -106,7 +106,7 @@ TEST_F(PackCliTest, RefusedBotFailsOnStderrAndWritesNothing) {
     const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Source not created, attack skill of skill 5 is negative\n");
+    EXPECT_EQ(result.err, "Source not created, Attack Skill of skill 5 is negative\n");
     EXPECT_FALSE(fs::exists(Work("sgtrock.pk3")));
 }
 

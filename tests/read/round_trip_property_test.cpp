@@ -123,7 +123,7 @@ public:
         Put(bot->skin, Between(0, 1) ? Word(Between(1, 9), "red") : std::string());
         for (int block = 0; block < kSkillLevels; ++block) {
             SkillBlock& level = bot->skills[block];
-            for (const SkillIntField& field : SkillIntFields()) {
+            for (const RecordField& field : SkillIntFields()) {
                 const int top = field.scale == Scale::Plain && field.group == FieldGroup::Characteristic ? 360 : 1000;
                 field.ref(level) = Between(0, top);
             }

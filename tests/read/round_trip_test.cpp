@@ -42,7 +42,7 @@ std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, 
         SkillBlock& level = bot->skills[block];
         const bool written = perSkill || block == 0;
         int i = 0;
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             ++i;
             if (field.group == FieldGroup::Characteristic || written) field.ref(level) = 1000 * block + 37 * i;
         }
@@ -85,7 +85,7 @@ void ExpectSameBot(const BotRecord& read, const BotRecord& written) {
         SCOPED_TRACE("block " + std::to_string(block));
         const SkillBlock& a = read.skills[block];
         const SkillBlock& b = written.skills[block];
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             EXPECT_EQ(FieldValue(a, field), FieldValue(b, field)) << field.name;
         }
         EXPECT_STREQ(a.items.item_file, b.items.item_file);

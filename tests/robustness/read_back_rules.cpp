@@ -66,13 +66,15 @@ constexpr const char* kLevels[kSkillLevels] = {"1", "4", "5"};
 
 struct FileField {
     const char* key;
-    char kind;
+    GameFileKind kind;
 };
-constexpr FileField kFileFields[] = {{"item_file", 'i'}, {"weapon_file", 'w'}, {"chat_file", 't'}};
+constexpr FileField kFileFields[] = {{"item_file", GameFileKind::ItemWeights},
+                                     {"weapon_file", GameFileKind::WeaponWeights},
+                                     {"chat_file", GameFileKind::Chat}};
 
 // The name the characteristic file gives the block's file, as the reader
 // keeps it: empty when the writers would derive it anyway.
-std::string FileNameReadBack(const std::string& stored, char kind, int block, bool perSkill, const std::string& mainFile) {
+std::string FileNameReadBack(const std::string& stored, GameFileKind kind, int block, bool perSkill, const std::string& mainFile) {
     const std::string written = ResolveFileName(stored.c_str(), kind, perSkill ? block + 1 : 0, mainFile.c_str());
     const bool derived = written == ResolveFileName("", kind, 0, mainFile.c_str()) ||
                          written == ResolveFileName("", kind, block + 1, mainFile.c_str());
@@ -167,7 +169,7 @@ json ExpectedReadBack(const json& bot, const json& defaults, bool perSkill) {
         const json& source = perSkill ? own : carried;
         json& back = expected["skills"][level];
         const bool weightsAndChat = perSkill || block == 0;
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             const std::string key(field.name);
             if (field.group != FieldGroup::Characteristic && !weightsAndChat) back[key] = defaults["skills"][level][key];
         }
