@@ -11,6 +11,7 @@
 #include "cli/command_registry.h"
 #include "cli/locked_save.h"
 #include "cli/output_option.h"
+#include "platform/console_prompter.h"
 #include "platform/paths.h"
 #include "read/bot_source_reader.h"
 #include "read/read_source_command.h"
@@ -42,8 +43,8 @@ std::string LeftOutLines(const std::vector<std::string>& leftOut) {
 int RunRead(const ReadOptions& options) {
     auto bot = std::make_unique<BotRecord>();
     const SourceRead outcome = ReadBotSourceReport(*bot, AbsoluteBotPath(options.input), options.name);
-    if (outcome.code != kSourceRead) {
-        ReportFailure(ReadSourceMessage(outcome));
+    if (outcome.code != SourceReadResult::Read) {
+        ReportFailure(ReadSourceMessage(outcome, ConsolePrompter()));
         return kExitFailure;
     }
     if (!outcome.leftOut.empty()) {

@@ -84,7 +84,7 @@ bool LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::s
                     Prompter* prompter) {
     const std::string path = cmdLineFile.empty() ? StartFolderFile(startFolder, kDefaultBotFile) : cmdLineFile;
     const ProjectFileResult result = ReadProjectFile(bot, path);
-    if (result == kProjectFileOk) return true;
+    if (result == ProjectFileResult::Ok) return true;
     if (!cmdLineFile.empty() && prompter) prompter->Message(StartupLoadMessage(result, prompter->PathText(path)));
     SetBotDefaults(bot);
     return false;

@@ -40,23 +40,23 @@ std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult resul
 
 ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path) {
     OutputFile file;
-    if (!file.Open(path, OutputFile::Mode::Binary)) return kProjectFileCannotOpen;
+    if (!file.Open(path, OutputFile::Mode::Binary)) return ProjectFileResult::CannotOpen;
     file.Write(std::string_view(reinterpret_cast<const char*>(&bot), sizeof bot));
-    return file.Commit() ? kProjectFileOk : kProjectFileShort;
+    return file.Commit() ? ProjectFileResult::Ok : ProjectFileResult::Short;
 }
 
 ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path) {
     std::FILE* file = OpenRegularFileForReading(path);  // a FIFO or a device is no project file
-    if (file == nullptr) return kProjectFileCannotOpen;
+    if (file == nullptr) return ProjectFileResult::CannotOpen;
     // Read aside, so that a short file leaves the bot as it was. Bytes after
     // the record's size are not looked at.
     auto loaded = std::make_unique<BotRecord>();
     const std::size_t read = std::fread(loaded.get(), 1, sizeof(BotRecord), file);
     std::fclose(file);
-    if (read != sizeof(BotRecord)) return kProjectFileShort;
+    if (read != sizeof(BotRecord)) return ProjectFileResult::Short;
     TerminateRecordTexts(*loaded);
     bot = *loaded;
-    return kProjectFileOk;
+    return ProjectFileResult::Ok;
 }
 
 }  // namespace zelk

@@ -8,14 +8,11 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] ProjectFileResult : int {
-    Ok = 0,
-    CannotOpen = 1,  // not created / not opened
-    Short = 2,       // not all bytes written / read
+enum class [[nodiscard]] ProjectFileResult {
+    Ok,
+    CannotOpen,  // not created / not opened
+    Short,       // not all bytes written / read
 };
-inline constexpr ProjectFileResult kProjectFileOk = ProjectFileResult::Ok;
-inline constexpr ProjectFileResult kProjectFileCannotOpen = ProjectFileResult::CannotOpen;
-inline constexpr ProjectFileResult kProjectFileShort = ProjectFileResult::Short;
 
 // What a writer that waited in vain for another program's lock on the
 // project file says (see platform/file_lock.h).

@@ -47,17 +47,17 @@ int TextLength(const char* text) {
 }
 
 TextResult TextCopy(char* dest, const char* source, int limit) {
-    if (limit < 0) return kTextNegativeLimit;
-    return CopyBounded(dest, 0, source, RoomOf(limit)) < 0 ? kTextCeilingReached : kTextOk;
+    if (limit < 0) return TextResult::NegativeLimit;
+    return CopyBounded(dest, 0, source, RoomOf(limit)) < 0 ? TextResult::CeilingReached : TextResult::Ok;
 }
 
 TextResult TextAppend(char* dest, const char* source, int limit) {
-    if (limit < 0) return kTextNegativeLimit;
+    if (limit < 0) return TextResult::NegativeLimit;
     int destLength = TextLength(dest);
-    if (destLength < 0 || TextLength(source) < 0) return kTextTooLong;
+    if (destLength < 0 || TextLength(source) < 0) return TextResult::TooLong;
     int room = RoomOf(limit);
-    if (destLength >= room) return kTextOk;  // full already: nothing fits
-    return CopyBounded(dest, destLength, source, room) < 0 ? kTextCeilingReached : kTextOk;
+    if (destLength >= room) return TextResult::Ok;  // full already: nothing fits
+    return CopyBounded(dest, destLength, source, room) < 0 ? TextResult::CeilingReached : TextResult::Ok;
 }
 
 int TextCompare(const char* a, const char* b) {

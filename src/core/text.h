@@ -15,22 +15,18 @@ namespace zelk {
 inline constexpr int kTextCeiling = 16384;
 
 // TextCopy / TextAppend results.
-enum class [[nodiscard]] TextResult : int { Ok = 0, NegativeLimit = 1, TooLong = 2, CeilingReached = 4 };
-inline constexpr TextResult kTextOk = TextResult::Ok;
-inline constexpr TextResult kTextNegativeLimit = TextResult::NegativeLimit;
-inline constexpr TextResult kTextTooLong = TextResult::TooLong;
-inline constexpr TextResult kTextCeilingReached = TextResult::CeilingReached;
+enum class [[nodiscard]] TextResult { Ok, NegativeLimit, TooLong, CeilingReached };
 
 // Characters before the terminator; -1 when there is none within the ceiling.
 int TextLength(const char* text);
 
-// Copies source and a terminator (at most limit - 1 characters).
-// Returns 0, 1 (negative limit, nothing copied) or 4 (ceiling reached, no
-// terminator written).
+// Copies source and a terminator (at most limit - 1 characters). Ok,
+// NegativeLimit (nothing copied) or CeilingReached (no terminator written).
 TextResult TextCopy(char* dest, const char* source, int limit);
 
 // Appends source to dest's text; the whole result holds at most limit - 1
-// characters. Returns 0, 1, 2 (a text too long, nothing appended) or 4.
+// characters. Ok, NegativeLimit, TooLong (nothing appended) or
+// CeilingReached.
 TextResult TextAppend(char* dest, const char* source, int limit);
 
 // Shorter text first (-1 / 1); equal lengths compare signed characters at the

@@ -40,7 +40,7 @@ bool EnsureDotC(char* name, int limit) {
     if (length >= 2 && name[length - 2] == '.' && name[length - 1] == 'c') return true;
     // Half of ".c" would make another name: append all of it or nothing.
     if (limit != 0 && length + 2 > limit - 1) return false;
-    return TextAppend(name, ".c", limit) == kTextOk;
+    return TextAppend(name, ".c", limit) == TextResult::Ok;
 }
 
 void ToNativeSeparators(std::string& path) {

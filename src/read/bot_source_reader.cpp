@@ -246,16 +246,16 @@ void ReadChat(std::string_view bytes, SkillBlock& skills, const std::string& whe
 const BotEntry* ChosenEntry(const std::vector<BotEntry>& entries, const std::string& entryName, SourceRead& result) {
     if (!entryName.empty()) {
         if (const BotEntry* entry = FindBotEntry(entries, entryName)) return entry;
-        result.code = kSourceEntryNotFound;
+        result.code = SourceReadResult::EntryNotFound;
         result.refused = entryName;
         return nullptr;
     }
     if (entries.size() == 1) return &entries.front();
     if (entries.empty()) {
-        result.code = kSourceEntryNotFound;
+        result.code = SourceReadResult::EntryNotFound;
         return nullptr;
     }
-    result.code = kSourceSeveralEntries;
+    result.code = SourceReadResult::SeveralEntries;
     for (const BotEntry& entry : entries) result.entryNames.push_back(entry.Name());
     return nullptr;
 }
@@ -272,9 +272,10 @@ std::vector<std::string> BotEntryNames(const std::string& botPath) {
 
 SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, const std::string& entryName) {
     SourceRead result;
-    std::optional<std::string> entryBytes = ReadGameFileBytes(botPath);
+    std::optional<std::string> entryBytes = ReadGameFileBytes(botPath, &result.reason);
     if (!entryBytes) {
-        result.code = kSourceBotFileNotOpened;
+        result.code = SourceReadResult::BotFileNotOpened;
+        result.path = botPath;
         return result;
     }
     const std::vector<BotEntry> entries = ReadBotEntries(*entryBytes);
@@ -288,7 +289,7 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
     SetBotDefaults(*bot);
     const std::string aifile = ReadEntry(*entry, *bot, reading);
     if (!aifile.empty() && !IsNameBelowFolder(aifile)) {
-        result.code = kSourceNameOutsideFolder;
+        result.code = SourceReadResult::NameOutsideFolder;
         result.refused = "the .bot file names the characteristic file " + Shown(aifile);
         return result;
     }
@@ -299,19 +300,21 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
         aifile.empty() ? std::string(kBotsFolder) + "/" + std::string(FieldText(bot->main_file)) : aifile;
     LevelFileNames names;
     {
-        std::optional<std::string> main = ReadGameFileBytes(NativePath(botfiles + mainName));
+        const std::string mainPath = NativePath(botfiles + mainName);
+        std::optional<std::string> main = ReadGameFileBytes(mainPath, &result.reason);
         if (!main) {
-            result.code = kSourceMainFileNotOpened;
+            result.code = SourceReadResult::MainFileNotOpened;
+            result.path = mainPath;
             return result;
         }
         const auto sections = ReadSkillSections(*main, IsSectionKey);
         for (int block = 0; block < kSkillLevels; ++block) {
             if (!sections[block].found) {
-                result.code = kSourceSkillNotFound;
+                result.code = SourceReadResult::SkillNotFound;
                 return result;
             }
             if (!sections[block].closed) {
-                result.code = kSourceSkillBraceNotFound;
+                result.code = SourceReadResult::SkillBraceNotFound;
                 return result;
             }
             ReadSection(sections[block], block, *bot, names, reading);
@@ -321,7 +324,7 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
         for (const GameFileKindFacts& kind : GameFileKinds()) {
             const std::string& name = NameOf(names, block, kind.kind);
             if (!name.empty() && !IsNameBelowFolder(name)) {
-                result.code = kSourceNameOutsideFolder;
+                result.code = SourceReadResult::NameOutsideFolder;
                 result.refused = "the characteristic file " + Shown(mainName) + " names " + Shown(name) + " at " +
                                  SkillLabel(block);
                 return result;
@@ -340,20 +343,23 @@ SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, co
     std::string lastPath;
     struct Phase {
         GameFileKind kind;
-        SourceReadResult (*failure)(int block);
+        SourceReadResult failure;
         const char* what;
     };
-    constexpr Phase kPhases[] = {{GameFileKind::ItemWeights, ItemWeightsNotOpened, "item weights"},
-                                 {GameFileKind::WeaponWeights, WeaponWeightsNotOpened, "weapon weights"},
-                                 {GameFileKind::Chat, ChatFileNotOpened, "chat file"}};
+    constexpr Phase kPhases[] = {
+        {GameFileKind::ItemWeights, SourceReadResult::ItemWeightsNotOpened, "item weights"},
+        {GameFileKind::WeaponWeights, SourceReadResult::WeaponWeightsNotOpened, "weapon weights"},
+        {GameFileKind::Chat, SourceReadResult::ChatFileNotOpened, "chat file"}};
     for (const Phase& phase : kPhases) {
         for (int block = 0; block < kSkillLevels; ++block) {
             const std::string& name = NameOf(names, block, phase.kind);
             std::string path = NativePath(botfiles + name);
             if (path == lastPath) continue;
-            std::optional<std::string> bytes = ReadGameFileBytes(path);
+            std::optional<std::string> bytes = ReadGameFileBytes(path, &result.reason);
             if (!bytes) {
-                result.code = phase.failure(block);
+                result.code = phase.failure;
+                result.level = block;
+                result.path = path;
                 return result;
             }
             lastPath = path;

@@ -18,7 +18,7 @@ inline constexpr int kLineLength = 128;
 inline constexpr int kLineBufferSize = kLineLength + 1;
 using LineBuffer = char[kLineBufferSize];
 
-// ReadLine results: LineResult (line_source.h), kLineRead, kLineEndedInLastLine, kLineFileEnded.
+// ReadLine results: LineResult (line_source.h), LineResult::Read, LineResult::EndedInLastLine, LineResult::FileEnded.
 
 // Reads the next line, at most 128 characters, into the buffer: the line
 // feed is not stored, trailing blanks and tabs are removed. A longer line

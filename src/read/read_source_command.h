@@ -24,8 +24,9 @@ inline constexpr const char kLeftOutHeading[] = "Not read as the files hold it (
 inline constexpr std::size_t kLeftOutShown = 10;
 
 // The message shown for the outcome of ReadBotSourceReport: on success
-// "Source read successfully", followed by what was left out.
-std::string ReadSourceMessage(const SourceRead& outcome);
+// "Source read successfully", followed by what was left out; a file that
+// could not be opened is named as the prompter shows paths, with the reason.
+std::string ReadSourceMessage(const SourceRead& outcome, const Prompter& prompter);
 
 // The list of what was left out, at most `shown` lines and then "and N more";
 // empty when nothing was.

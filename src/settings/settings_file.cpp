@@ -51,7 +51,7 @@ std::optional<std::string> ReadValue(LineSource& file, const char* key) {
     if (number < 0) return std::nullopt;
     GoToLine(file, number);
     LineBuffer line;
-    if (ReadLine(file, line, true) != kLineRead) return std::nullopt;
+    if (ReadLine(file, line, true) != LineResult::Read) return std::nullopt;
     std::string_view value(line);
     value.remove_prefix(std::min(std::strlen(key), value.size()));
     if (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);

@@ -25,7 +25,7 @@ protected:
         auto saved = std::make_unique<BotRecord>();
         SetBotDefaults(*saved);
         CopyBytesToField("Tom", saved->name, sizeof saved->name);
-        ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), kProjectFileOk);
+        ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), ProjectFileResult::Ok);
         Start(start.file("tom.zlk"));
         window->show();
     }
@@ -138,7 +138,7 @@ TEST_P(DroppingCommandTest, DiscardGoesOnWithoutSaving) {
     EXPECT_TRUE(GetParam().wentOn(prompter, *window));
     EXPECT_TRUE(prompter.saveDialogs.empty());
     auto onDisk = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tom.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tom.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(onDisk->name, "Tom");
 }
 
@@ -154,7 +154,7 @@ TEST_P(DroppingCommandTest, SaveRunsSaveBotThenGoesOn) {
     EXPECT_EQ(prompter.MessageTexts().at(0), "File saved:\n" + start.file("tomas.zlk"));
     EXPECT_TRUE(GetParam().wentOn(prompter, *window));
     auto onDisk = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tomas.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tomas.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(onDisk->name, "Tomas");
 }
 

@@ -92,7 +92,7 @@ TEST_F(BotCommands, SaveBotSuggestsTheCleanedNameAsAFileNameAndBotForANamelessBo
 
 TEST_F(BotCommands, LoadBotReplacesTheBotThenSaysSo) {
     const std::string path = dir.file("saved.zlk");
-    ASSERT_EQ(WriteProjectFile(*bot, path), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot, path), ProjectFileResult::Ok);
     auto current = std::make_unique<BotRecord>();
     std::memset(current.get(), 0, sizeof(BotRecord));
     std::memcpy(current->name, "Mr. Bot", sizeof "Mr. Bot");
@@ -157,8 +157,8 @@ TEST_F(BotCommands, MakeDefaultBotFailing) {
 TEST_F(BotCommands, StartupPrefersTheCommandLineFile) {
     auto other = DistinctBot();
     std::memcpy(other->name, "Other", sizeof "Other");
-    ASSERT_EQ(WriteProjectFile(*other, dir.file("other.zlk")), kProjectFileOk);
-    ASSERT_EQ(WriteProjectFile(*bot, dir.file("defbot.ini")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*other, dir.file("other.zlk")), ProjectFileResult::Ok);
+    ASSERT_EQ(WriteProjectFile(*bot, dir.file("defbot.ini")), ProjectFileResult::Ok);
     auto started = std::make_unique<BotRecord>();
     std::memset(started.get(), 0, sizeof(BotRecord));
     LoadStartupBot(*started, dir.str(), dir.file("other.zlk"));

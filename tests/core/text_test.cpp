@@ -47,54 +47,54 @@ TEST(TextCompare, LengthFirstThenSignedCharacters) {
 TEST(TextCopy, LimitsAndCodes) {
     const std::string forty(40, 'q');
     Buffer dest("");
-    EXPECT_EQ(TextCopy(dest.data(), forty.c_str(), 32), kTextOk);
+    EXPECT_EQ(TextCopy(dest.data(), forty.c_str(), 32), TextResult::Ok);
     EXPECT_EQ(dest.text(), std::string(31, 'q'));
     EXPECT_EQ(dest.bytes[32], '#');
 
     Buffer untouched("old");
-    EXPECT_EQ(TextCopy(untouched.data(), "new", -1), kTextNegativeLimit);
+    EXPECT_EQ(TextCopy(untouched.data(), "new", -1), TextResult::NegativeLimit);
     EXPECT_EQ(untouched.text(), "old");
 
-    EXPECT_EQ(TextCopy(dest.data(), "abc", 0), kTextOk);
+    EXPECT_EQ(TextCopy(dest.data(), "abc", 0), TextResult::Ok);
     EXPECT_EQ(dest.text(), "abc");
 
     std::vector<char> huge(kTextCeiling + 10, 'z');
     huge.back() = '\0';
     std::vector<char> target(kTextCeiling + 10, '#');
-    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), kTextCeilingReached);
+    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), TextResult::CeilingReached);
     EXPECT_EQ(target[kTextCeiling - 1], 'z');
     EXPECT_EQ(target[kTextCeiling], '#');  // no terminator, nothing past the ceiling
 
     huge[kTextCeiling - 1] = '\0';  // the longest text there is
-    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), kTextOk);
+    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), TextResult::Ok);
     EXPECT_EQ(TextLength(target.data()), kTextCeiling - 1);
     huge[kTextCeiling - 1] = 'z';
     huge[kTextCeiling] = '\0';  // one more: its end lies past the ceiling
-    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), kTextCeilingReached);
+    EXPECT_EQ(TextCopy(target.data(), huge.data(), 0), TextResult::CeilingReached);
 }
 
 TEST(TextAppend, LimitsAndCodes) {
     Buffer dest("abc", 6);
-    EXPECT_EQ(TextAppend(dest.data(), "defgh", 6), kTextOk);
+    EXPECT_EQ(TextAppend(dest.data(), "defgh", 6), TextResult::Ok);
     EXPECT_EQ(dest.text(), "abcde");
 
     Buffer full("abcde", 6);
-    EXPECT_EQ(TextAppend(full.data(), "x", 6), kTextOk);
+    EXPECT_EQ(TextAppend(full.data(), "x", 6), TextResult::Ok);
     EXPECT_EQ(full.text(), "abcde");
 
     Buffer plain("ab");
-    EXPECT_EQ(TextAppend(plain.data(), "cd", 0), kTextOk);
+    EXPECT_EQ(TextAppend(plain.data(), "cd", 0), TextResult::Ok);
     EXPECT_EQ(plain.text(), "abcd");
-    EXPECT_EQ(TextAppend(plain.data(), "x", -3), kTextNegativeLimit);
+    EXPECT_EQ(TextAppend(plain.data(), "x", -3), TextResult::NegativeLimit);
     EXPECT_EQ(plain.text(), "abcd");
 
     std::vector<char> tooLong(kTextCeiling, 'x');
-    EXPECT_EQ(TextAppend(plain.data(), tooLong.data(), 0), kTextTooLong);
+    EXPECT_EQ(TextAppend(plain.data(), tooLong.data(), 0), TextResult::TooLong);
     EXPECT_EQ(plain.text(), "abcd");
 
     std::vector<char> nearlyFull(kTextCeiling + 4, 'y');
     nearlyFull[kTextCeiling - 2] = '\0';
-    EXPECT_EQ(TextAppend(nearlyFull.data(), "abc", 0), kTextCeilingReached);
+    EXPECT_EQ(TextAppend(nearlyFull.data(), "abc", 0), TextResult::CeilingReached);
     EXPECT_EQ(nearlyFull[kTextCeiling - 1], 'b');
     EXPECT_EQ(nearlyFull[kTextCeiling], 'y');  // no terminator written
 }
@@ -287,7 +287,7 @@ TEST(PathHelpers, DotC) {
     EXPECT_EQ(tooTight.bytes[6], '#');
 
     char out[8] = "#######";
-    EXPECT_EQ(CopyStringToText(out, std::string("abcdefghij"), 8), kTextOk);
+    EXPECT_EQ(CopyStringToText(out, std::string("abcdefghij"), 8), TextResult::Ok);
     EXPECT_STREQ(out, "abcdefg");
 }
 

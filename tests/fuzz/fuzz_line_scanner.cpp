@@ -50,11 +50,11 @@ PLAIN bool PlainHolds(const std::string& line, std::string_view key) {
 PLAIN zelk::LineResult PlainReadLine(PlainFile& file, std::string& line, bool skipComments) {
     char stored[zelk::kLineLength];
     std::size_t count = 0;
-    zelk::LineResult result = zelk::kLineRead;
+    zelk::LineResult result = zelk::LineResult::Read;
     for (;;) {
         int ch = file.Get();
         if (ch < 0) {
-            result = count == 0 ? zelk::kLineFileEnded : zelk::kLineEndedInLastLine;
+            result = count == 0 ? zelk::LineResult::FileEnded : zelk::LineResult::EndedInLastLine;
             break;
         }
         if (ch == '\n') break;
@@ -86,7 +86,7 @@ PLAIN PlainFile::PlainFile(std::string_view raw) {
         bytes.push_back(raw[i]);
     }
     std::string line;
-    while (PlainReadLine(*this, line, true) == zelk::kLineRead) lineEnds.push_back(position);
+    while (PlainReadLine(*this, line, true) == zelk::LineResult::Read) lineEnds.push_back(position);
     position = 0;
 }
 
@@ -114,7 +114,7 @@ PLAIN int PlainFindLine(PlainFile& file, std::string_view key, bool skipComments
         if (lastLine != 0 && counter == lastLine) return -1;
         ++counter;
         std::size_t start = file.position;
-        if (PlainReadLine(file, line, skipComments) != zelk::kLineRead) return -1;
+        if (PlainReadLine(file, line, skipComments) != zelk::LineResult::Read) return -1;
         if (PlainHolds(line, key)) {
             file.position = start;
             return counter;
@@ -133,7 +133,7 @@ PLAIN int PlainNextBraceLine(PlainFile& file, int startLine, int& depth) {
     std::string line;
     for (;;) {
         ++counter;
-        if (PlainReadLine(file, line, true) != zelk::kLineRead) return -1;
+        if (PlainReadLine(file, line, true) != zelk::LineResult::Read) return -1;
         if (PlainHolds(line, "{")) {
             ++depth;
             return counter;
@@ -169,7 +169,7 @@ struct Pair {
         zelk::LineResult expectedResult = PlainReadLine(plain, expected, skipComments);
         FUZZ_REQUIRE(result == expectedResult);
         SamePosition();
-        if (result != zelk::kLineRead) return;
+        if (result != zelk::LineResult::Read) return;
         std::string_view text(line);
         FUZZ_REQUIRE(text == expected);
         FUZZ_REQUIRE(text.size() <= static_cast<std::size_t>(zelk::kLineLength));

@@ -96,11 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto loaded = std::make_unique<BotRecord>(*open);
     const zelk::ProjectFileResult result = zelk::ReadProjectFile(*loaded, path);
     if (file.size() < zelk::kBotRecordSize) {
-        FUZZ_REQUIRE(result == zelk::kProjectFileShort);
+        FUZZ_REQUIRE(result == zelk::ProjectFileResult::Short);
         FUZZ_REQUIRE(zelk::fuzz::SameBytes(*loaded, *open));
         return 0;
     }
-    FUZZ_REQUIRE(result == zelk::kProjectFileOk);
+    FUZZ_REQUIRE(result == zelk::ProjectFileResult::Ok);
     FUZZ_REQUIRE(zelk::fuzz::TextsEndInFields(*loaded));
     const char* bytes = zelk::fuzz::RecordBytes(*loaded);
     for (std::size_t at = 0; at < zelk::kBotRecordSize; ++at) {

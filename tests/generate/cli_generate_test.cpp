@@ -42,7 +42,7 @@ protected:
         bot_ = TesterBot();
         SaveBot();
     }
-    void SaveBot() { ASSERT_EQ(WriteProjectFile(*bot_, work_.file("tester.zlk")), kProjectFileOk); }
+    void SaveBot() { ASSERT_EQ(WriteProjectFile(*bot_, work_.file("tester.zlk")), ProjectFileResult::Ok); }
 
     TempDir work_;  // the current folder of the tool
     std::unique_ptr<BotRecord> bot_;

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         GenerationTest::SetUp();
         bot_ = FixtureBot();
-        ASSERT_EQ(WriteProjectFile(*bot_, (work_.path() / "sgtrock.zlk").string()), kProjectFileOk);
+        ASSERT_EQ(WriteProjectFile(*bot_, (work_.path() / "sgtrock.zlk").string()), ProjectFileResult::Ok);
     }
 
     CliResult Run(const std::vector<std::string>& args) { return RunCli(work_.path(), args); }
@@ -102,7 +102,7 @@ TEST_F(PackCliTest, PerLevelFilesFollowZelkIniAndTheOption) {
 
 TEST_F(PackCliTest, RefusedBotFailsOnStderrAndWritesNothing) {
     bot_->skills[2].attack_skill = -5;
-    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), ProjectFileResult::Ok);
     const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
@@ -114,7 +114,7 @@ TEST_F(PackCliTest, RefusedBotFailsOnStderrAndWritesNothing) {
 // it, and the warning follows the success message on stderr.
 TEST_F(PackCliTest, PlaceholderTheSituationDoesNotGetIsWarnedAboutAfterSuccess) {
     SetText(bot_->skills[0].chat.chat_lines[1][1], "GG #FIRST_PLACE#");  // game_exit gives no first place
-    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), ProjectFileResult::Ok);
     const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.rfind("Package created:\n", 0), 0u) << result.out;

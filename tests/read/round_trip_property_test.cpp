@@ -192,7 +192,7 @@ TEST_P(RoundTripPropertyTest, GenerateReadGenerateWritesTheSameFiles) {
 
         auto read = std::make_unique<BotRecord>();
         const SourceRead outcome = ReadBotSourceReport(*read, firstBot);
-        ASSERT_EQ(outcome.code, kSourceRead);
+        ASSERT_EQ(outcome.code, SourceReadResult::Read);
         EXPECT_TRUE(outcome.leftOut.empty()) << testing::PrintToString(outcome.leftOut);
 
         const auto again = Generate(*read, perSkill, second, secondBot);
@@ -225,7 +225,7 @@ TEST(RoundTripLimitsTest, ARestoredLineTooLongIsListed) {
 
     auto read = std::make_unique<BotRecord>();
     const SourceRead outcome = ReadBotSourceReport(*read, botFile);
-    ASSERT_EQ(outcome.code, kSourceRead);
+    ASSERT_EQ(outcome.code, SourceReadResult::Read);
     ASSERT_EQ(outcome.leftOut.size(), 1u) << testing::PrintToString(outcome.leftOut);
     EXPECT_NE(outcome.leftOut[0].find("Kill Rail, response 1: longer than 79 characters"), std::string::npos)
         << outcome.leftOut[0];

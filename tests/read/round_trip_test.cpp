@@ -133,7 +133,7 @@ TEST_P(RoundTripTest, GeneratedFilesReadBackToTheSameBot) {
     ASSERT_TRUE(CreateSource(*bot, settings, prompter)) << testing::PrintToString(prompter.MessageTexts());
 
     auto read = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadBotSource(*read, dir.file(stem + "/scripts/" + stem + ".bot")), kSourceRead);
+    ASSERT_EQ(ReadBotSource(*read, dir.file(stem + "/scripts/" + stem + ".bot")), SourceReadResult::Read);
     ExpectSameBot(*read, *expected);
 }
 
