@@ -40,8 +40,9 @@ bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompt
         prompter.Message(kProjectFileBusyMessage);
         return false;
     }
-    const ProjectFileResult result = WriteProjectFile(bot, *path);
-    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(*path)));
+    std::string reason;
+    const ProjectFileResult result = WriteProjectFile(bot, *path, &reason);
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(*path), reason));
     if (result != ProjectFileResult::Ok) return false;
     if (savedPath) *savedPath = *path;
     return true;

@@ -26,23 +26,31 @@ constexpr ActionTexts kActionTexts[] = {
 
 }  // namespace
 
-std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path) {
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
+                               const std::string& reason) {
     const ActionTexts* found = kActionTexts;
     while (found->action != action) ++found;
     const ActionTexts& texts = *found;
-    switch (result) {
-        case ProjectFileResult::Ok:
-            return action == ProjectFileAction::Save ? texts.done + path : std::string(texts.done);
-        case ProjectFileResult::CannotOpen: return std::string(texts.notDone) + ", error opening file";
-        default: return std::string(texts.notDone) + ", error " + texts.transfer + " file";
+    if (result == ProjectFileResult::Ok) {
+        return action == ProjectFileAction::Save ? texts.done + path : std::string(texts.done);
     }
+    std::string message = std::string(texts.notDone) + ", error " +
+                          (result == ProjectFileResult::CannotOpen ? "opening" : texts.transfer) + " file";
+    if (!reason.empty()) message += "\n" + path + ": " + reason;
+    return message;
 }
 
-ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path) {
+ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path, std::string* reason) {
     OutputFile file;
-    if (!file.Open(path, OutputFile::Mode::Binary)) return ProjectFileResult::CannotOpen;
-    file.Write(std::string_view(reinterpret_cast<const char*>(&bot), sizeof bot));
-    return file.Commit() ? ProjectFileResult::Ok : ProjectFileResult::Short;
+    ProjectFileResult result = ProjectFileResult::Ok;
+    if (!file.Open(path, OutputFile::Mode::Binary)) {
+        result = ProjectFileResult::CannotOpen;
+    } else {
+        file.Write(std::string_view(reinterpret_cast<const char*>(&bot), sizeof bot));
+        if (!file.Commit()) result = ProjectFileResult::Short;
+    }
+    if (reason != nullptr) *reason = file.FailureReason();
+    return result;
 }
 
 ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path) {

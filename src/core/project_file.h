@@ -18,8 +18,9 @@ enum class [[nodiscard]] ProjectFileResult {
 // project file says (see platform/file_lock.h).
 inline constexpr char kProjectFileBusyMessage[] = "File not saved, the file is in use by another program";
 
-// Replaces the file atomically; on failure the old file stays as it was.
-ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path);
+// Replaces the file atomically; on failure the old file stays as it was, and
+// reason, when given, says why in the system's words.
+ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path, std::string* reason = nullptr);
 
 // Reads the first 68532 bytes of a regular file (or a link to one); anything
 // else cannot be opened. On any failure the record is left exactly as
@@ -28,8 +29,10 @@ ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path);
 
 // What the user is told after a project file was saved, loaded or written as
 // the default bot: "File saved:" and the path, "File not loaded, error
-// opening file", "Default bot not set, error writing file", ...
+// opening file", "Default bot not set, error writing file", ... A failure
+// with a reason names the path and the reason on the next line.
 enum class ProjectFileAction { Save, Load, MakeDefault };
-std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path);
+std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
+                               const std::string& reason = {});
 
 }  // namespace zelk

@@ -32,7 +32,7 @@ TEST_F(CliTest, NewIntoAMissingFolderFailsWithTheSaveMessage) {
     const CliResult result = Run({"new", "-o", "missing/bot.zlk"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "File not saved, error opening file\n");
+    EXPECT_EQ(result.err, "File not saved, error opening file\nmissing/bot.zlk: No such file or directory\n");
     EXPECT_FALSE(Exists("missing"));
 }
 

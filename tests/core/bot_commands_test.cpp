@@ -64,13 +64,15 @@ TEST_F(BotCommands, SaveBotCancelledOrFailing) {
 
     prompter.fileAnswers.push_back(dir.file("missing/mrbot.zlk"));
     EXPECT_FALSE(SaveBot(*bot, settings, prompter));
-    EXPECT_EQ(prompter.MessageTexts(), Texts{"File not saved, error opening file"});
+    EXPECT_EQ(prompter.MessageTexts(), Texts{"File not saved, error opening file\n" + dir.file("missing/mrbot.zlk") +
+                                             ": No such file or directory"});
 
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     fs::create_symlink("/dev/full", dir.file("full.zlk"));
     prompter.fileAnswers.push_back(dir.file("full.zlk"));
     EXPECT_FALSE(SaveBot(*bot, settings, prompter));
-    EXPECT_EQ(prompter.MessageTexts().back(), "File not saved, error writing file");
+    EXPECT_EQ(prompter.MessageTexts().back(),
+              "File not saved, error writing file\n" + dir.file("full.zlk") + ": No space left on device");
     EXPECT_TRUE(fs::is_symlink(dir.file("full.zlk")));
 }
 
