@@ -126,6 +126,11 @@ void RemoveStaleTemporaries(const std::string& target) {
     for (const fs::path& path : stale) fs::remove(path, error);
 }
 
+std::optional<WriteFault>& CurrentWriteFault() {
+    static std::optional<WriteFault> fault;
+    return fault;
+}
+
 bool SyncToDisk([[maybe_unused]] std::FILE* file) {
 #ifdef _WIN32
     return true;
@@ -174,8 +179,14 @@ bool OutputFile::Fail(const char* reason) {
     return false;
 }
 
+void SetWriteFault(std::optional<WriteFault> fault) { CurrentWriteFault() = std::move(fault); }
+
 void OutputFile::Write(std::string_view bytes) {
     if (file_ == nullptr || failed_) return;
+    if (const auto& fault = CurrentWriteFault(); fault && std::string_view(target_).ends_with(fault->targetEnd)) {
+        Fail(fault->error);
+        return;
+    }
     if (mode_ == Mode::Binary) {
         if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
         return;

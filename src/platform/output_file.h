@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,5 +76,15 @@ private:
     bool finished_ = false;
     std::string reason_;
 };
+
+// For tests of what a failed write leaves behind: while a fault is set,
+// every write to the temporary file of a target whose path ends in
+// targetEnd fails with the error given, as the system fails it (ENOSPC: the
+// disk is full). The program itself never sets one.
+struct WriteFault {
+    std::string targetEnd;
+    int error;
+};
+void SetWriteFault(std::optional<WriteFault> fault);
 
 }  // namespace zelk
