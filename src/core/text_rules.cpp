@@ -1,8 +1,7 @@
 #include "core/text_rules.h"
 
-#include <cctype>
-
 #include "core/game_file_kinds.h"
+#include "core/relative_path.h"
 
 namespace zelk {
 namespace {
@@ -23,25 +22,15 @@ bool IsControl(char ch) {
     return byte < 32 && byte != '\t';
 }
 
-bool IsSlash(char ch) { return ch == '/' || ch == '\\'; }
-
-bool HasDriveLetter(std::string_view name) {
-    return name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
-}
-
 TextFault FileNameFault(std::string_view name) {
-    if (name.empty()) return TextFault::None;
-    if (IsSlash(name.front()) || HasDriveLetter(name)) return TextFault::AbsoluteName;
-    std::string_view::size_type start = 0;
-    while (true) {
-        std::string_view::size_type end = start;
-        while (end < name.size() && !IsSlash(name[end])) ++end;
-        const std::string_view component = name.substr(start, end - start);
-        if (component.empty()) return TextFault::EmptyComponent;
-        if (component == "..") return TextFault::ParentComponent;
-        if (end == name.size()) return TextFault::None;
-        start = end + 1;
+    switch (CheckRelativePath(name, PathSeparators::SlashOrBackslash)) {
+        case RelativePathFault::None:
+        case RelativePathFault::Empty: return TextFault::None;  // an empty name is derived
+        case RelativePathFault::Absolute: return TextFault::AbsoluteName;
+        case RelativePathFault::EmptyComponent: return TextFault::EmptyComponent;
+        case RelativePathFault::ParentComponent: return TextFault::ParentComponent;
     }
+    return TextFault::None;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 // The longest text between the quotes of a converted line.
 constexpr std::size_t kMaxQuotedText = kChatLineSize - 3;
 
-// EscapeText with the slot's limit, in one pass: a backslash before every
-// backslash and double quote, and what passes 79 characters dropped.
+// A backslash before every backslash and double quote, and what passes the
+// slot's 79 characters dropped.
 std::string Escaped(const char* line) {
     std::string text;
     text.reserve(2 * kChatLineSize);

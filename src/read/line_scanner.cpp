@@ -126,36 +126,4 @@ int GoToLine(LineSource& file, int n) {
     return SkipLines(file, n - 1);
 }
 
-int NextBraceLine(LineSource& file, int startLine, int& depth) {
-    int counter = 0;
-    if (startLine != 0) {
-        SkipLines(file, startLine);
-        counter = startLine;
-    }
-    LineBuffer scratch;
-    std::string_view text;
-    for (;;) {
-        ++counter;
-        if (ReadLineView(file, scratch, true, text) != LineResult::Read) return -1;
-        if (text.find('{') != std::string_view::npos) {
-            ++depth;
-            return counter;
-        }
-        if (text.find('}') != std::string_view::npos) {
-            --depth;
-            return counter;
-        }
-    }
-}
-
-int FindMatchingBrace(LineSource& file, int startLine) {
-    int depth = 0;
-    int line = startLine;
-    do {
-        line = NextBraceLine(file, line, depth);
-        if (line == -1) return -1;
-    } while (depth > 0);
-    return line;
-}
-
 }  // namespace zelk

@@ -1,5 +1,5 @@
 // The line scanner: reading a line with comments removed, finding a line by
-// its text, going to a line by its number and matching braces. The
+// its text and going to a line by its number. The
 // settings-file reader finds its values with it; the game's files are read
 // by their tokens (script_tokens.h).
 //
@@ -39,15 +39,5 @@ int FindLine(LineSource& file, const char* key, bool skipComments, int startLine
 // (nothing done) for n == -1, else the number of the line at which the file
 // ended.
 int GoToLine(LineSource& file, int n);
-
-// The number of the next line holding a brace, or -1 at the end. A line
-// holding "{" adds one to depth, one holding only "}" takes one away. A
-// startLine other than 0 rewinds and starts behind that line. The file is
-// left behind the line found.
-int NextBraceLine(LineSource& file, int startLine, int& depth);
-
-// The number of the line holding the brace that closes the block whose first
-// brace follows line startLine, or -1.
-int FindMatchingBrace(LineSource& file, int startLine);
 
 }  // namespace zelk

@@ -124,37 +124,6 @@ PLAIN int PlainFindLine(PlainFile& file, std::string_view key, bool skipComments
 
 PLAIN int PlainGoToLine(PlainFile& file, int n) { return n == -1 ? -1 : PlainSkipLines(file, n - 1); }
 
-PLAIN int PlainNextBraceLine(PlainFile& file, int startLine, int& depth) {
-    int counter = 0;
-    if (startLine != 0) {
-        PlainSkipLines(file, startLine);
-        counter = startLine;
-    }
-    std::string line;
-    for (;;) {
-        ++counter;
-        if (PlainReadLine(file, line, true) != zelk::LineResult::Read) return -1;
-        if (PlainHolds(line, "{")) {
-            ++depth;
-            return counter;
-        }
-        if (PlainHolds(line, "}")) {
-            --depth;
-            return counter;
-        }
-    }
-}
-
-PLAIN int PlainFindMatchingBrace(PlainFile& file, int startLine) {
-    int depth = 0;
-    int line = startLine;
-    do {
-        line = PlainNextBraceLine(file, line, depth);
-        if (line == -1) return -1;
-    } while (depth > 0);
-    return line;
-}
-
 // The two scanners side by side.
 struct Pair {
     LineSource real;
@@ -250,22 +219,8 @@ void FindEveryKey(Pair& pair, const Probes& probes) {
     }
 }
 
-void MatchEveryBrace(Pair& pair, const Probes& probes) {
-    for (int start : probes.lines) {
-        if (start < 0) continue;
-        FUZZ_REQUIRE(zelk::FindMatchingBrace(pair.real, start) == PlainFindMatchingBrace(pair.plain, start));
-        pair.SamePosition();
-        int depth = 0;
-        int expectedDepth = 0;
-        FUZZ_REQUIRE(zelk::NextBraceLine(pair.real, start, depth) ==
-                     PlainNextBraceLine(pair.plain, start, expectedDepth));
-        FUZZ_REQUIRE(depth == expectedDepth);
-        pair.SamePosition();
-    }
-}
-
 using Operation = void (*)(Pair&, const Probes&);
-constexpr Operation kOperations[] = {ReadEveryLine, GoToEveryProbe, FindEveryKey, MatchEveryBrace};
+constexpr Operation kOperations[] = {ReadEveryLine, GoToEveryProbe, FindEveryKey};
 
 }  // namespace
 

@@ -104,22 +104,6 @@ TEST_P(ScannerTest, SearchRangeCoversTheLinesAfterStartUpToLast) {
     EXPECT_EQ(FindLine(file, "L7", true, 0, 0), 3);
 }
 
-TEST_P(ScannerTest, BracesCountOncePerLineAndNotInComments) {
-    LineSource file = Source(Fixture("braces.txt"));
-    EXPECT_EQ(FindMatchingBrace(file, 1), 6);  // "{" in quotes counts, "{" in a comment does not
-    EXPECT_EQ(FindMatchingBrace(file, 6), 9);  // "{ }" opens a block and closes nothing
-    EXPECT_EQ(FindMatchingBrace(file, 4), 5);  // a closing brace first is returned at once
-    EXPECT_EQ(FindMatchingBrace(file, 9), -1);
-
-    int depth = 0;
-    EXPECT_EQ(NextBraceLine(file, 6, depth), 7);
-    EXPECT_EQ(depth, 1);
-    EXPECT_EQ(NextBraceLine(file, 0, depth), 2);  // counted from where the last call left the file
-    EXPECT_EQ(depth, 0);
-    EXPECT_EQ(NextBraceLine(file, 0, depth), -1);
-    EXPECT_EQ(depth, 0);
-}
-
 TEST_P(ScannerTest, LastLineWithoutLineFeedIsNoLine) {
     LineSource file = Source(Fixture("no_final_newline.txt"));
     std::vector<ReadResult> expected = {{LineResult::Read, "{"}, {LineResult::Read, "key"}, {LineResult::EndedInLastLine, "}"}};
@@ -128,7 +112,6 @@ TEST_P(ScannerTest, LastLineWithoutLineFeedIsNoLine) {
     EXPECT_EQ(FindLine(file, "key", true, 0, 0), 2);
     file.Rewind();
     EXPECT_EQ(FindLine(file, "}", true, 0, 0), -1);
-    EXPECT_EQ(FindMatchingBrace(file, 0), -1);
     EXPECT_EQ(GoToLine(file, 4), 3);
 }
 
@@ -136,7 +119,6 @@ TEST_P(ScannerTest, UnclosedBlockCommentEndsTheFile) {
     LineSource file = Source(Fixture("unclosed_comment.txt"));
     std::vector<ReadResult> expected = {{LineResult::Read, "first"}, {LineResult::Read, "open"}, {LineResult::FileEnded, ""}};
     EXPECT_EQ(ReadAll(file, true), expected);
-    EXPECT_EQ(FindMatchingBrace(file, 1), -1);
 }
 
 TEST_P(ScannerTest, LongLinesComeBackInPiecesOf128) {
@@ -209,8 +191,6 @@ TEST(ScannerTest, GarbageEndsAndLineNumbersAgree) {
             }
         }
         for (int start = 0; start < static_cast<int>(lines.size()); start += 7) {
-            FindMatchingBrace(jumping, start);
-            jumping.Rewind();
             FindLine(jumping, "*", true, start, start + 5);
             FindLine(jumping, "/", false, 0, 0);
         }
