@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "core/chat_placeholders.h"
@@ -13,29 +12,36 @@ namespace {
 // The longest text between the quotes of a converted line.
 constexpr std::size_t kMaxQuotedText = kChatLineSize - 3;
 
-// A backslash before every backslash and double quote, and what passes the
-// slot's 79 characters dropped.
-std::string Escaped(const char* line) {
-    std::string text;
-    text.reserve(2 * kChatLineSize);
-    for (const char* at = line; *at != '\0'; ++at) {
-        if (*at == '\\' || *at == '"') text += '\\';
-        text += *at;
-    }
-    if (text.size() > kChatLineSize - 1) text.resize(kChatLineSize - 1);
-    return text;
-}
+// Room for the escaped line with its placeholders replaced: the escaped
+// text holds at most 79 characters, and a placeholder (10 characters or
+// more) becomes a reference of 7.
+constexpr std::size_t kConvertedRoom = 2 * kChatLineSize;
 
-// Each placeholder becomes its variable between two quoted pieces:
-// "#BOT_NAME#" gives "\", 0, \"". The variable depends on the placeholder
-// only, never on the chat situation.
-void ReplacePlaceholders(std::string& text) {
+// A backslash before every backslash and double quote, and what passes the
+// slot's 79 characters dropped; then each placeholder becomes its variable
+// between two quoted pieces: "#BOT_NAME#" gives "\", 0, \"". The variable
+// depends on the placeholder only, never on the chat situation. Returns the
+// length written to out.
+std::size_t EscapedWithReferences(const char* line, char (&out)[kConvertedRoom]) {
+    char escaped[kChatLineSize];
+    std::size_t length = 0;
+    for (const char* at = line; *at != '\0' && length < kChatLineSize - 1; ++at) {
+        if (*at == '\\' || *at == '"') escaped[length++] = '\\';
+        if (length < kChatLineSize - 1) escaped[length++] = *at;
+    }
+    const std::string_view text(escaped, length);
+    std::size_t written = 0;
     std::size_t from = 0;
     while (const auto found = FindPlaceholderIn(text, from)) {
-        const std::string reference = "\", " + std::to_string(found->placeholder->variable) + ", \"";
-        text.replace(found->at, found->placeholder->name.size(), reference);
-        from = found->at + reference.size();
+        std::memcpy(out + written, text.data() + from, found->at - from);
+        written += found->at - from;
+        const char reference[] = {'"', ',', ' ', static_cast<char>('0' + found->placeholder->variable), ',', ' ', '"'};
+        std::memcpy(out + written, reference, sizeof reference);
+        written += sizeof reference;
+        from = found->at + found->placeholder->name.size();
     }
+    std::memcpy(out + written, text.data() + from, text.size() - from);
+    return written + text.size() - from;
 }
 
 // The length the text is cut to before quoting: at most 77 characters, and
@@ -44,7 +50,7 @@ void ReplacePlaceholders(std::string& text) {
 // a pair that the cut would split, or a lone backslash left at the end when
 // escaping ran out of room, loses its backslash too; otherwise it would
 // escape the closing quote and the game would reject the whole chat file.
-std::size_t QuotedLength(const std::string& text) {
+std::size_t QuotedLength(std::string_view text) {
     const std::size_t limit = std::min(text.size(), kMaxQuotedText);
     std::size_t at = 0;
     while (at < limit) {
@@ -64,8 +70,8 @@ std::size_t QuotedLength(const std::string& text) {
 void ConvertChatLine(char (&line)[kChatLineSize]) {
     line[kChatLineSize - 1] = '\0';
     if (line[0] == '\0') return;
-    std::string text = Escaped(line);
-    ReplacePlaceholders(text);
+    char converted[kConvertedRoom];
+    const std::string_view text(converted, EscapedWithReferences(line, converted));
     const std::size_t length = QuotedLength(text);
     line[0] = '"';
     std::memcpy(line + 1, text.data(), length);

@@ -1,5 +1,6 @@
 #include "generate/source_check.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/chat_placeholders.h"
@@ -24,23 +25,27 @@ std::string Named(const RecordField& field) {
 
 std::string OfSkill(int block) { return " of skill " + std::to_string(SkillNumberOfBlock(block)); }
 
-std::optional<std::string> CheckText(FieldId field, std::string_view text, const std::string& what) {
+// what() names the text; it is asked only for a text that fails.
+template <typename What>
+std::optional<std::string> CheckText(FieldId field, std::string_view text, What what) {
     const TextFault fault = WrittenTextFault(field, text);
     if (fault == TextFault::None) return std::nullopt;
-    return std::string(kPrefix) + what + " " + std::string(DescribeTextFault(fault));
+    return std::string(kPrefix) + what() + " " + std::string(DescribeTextFault(fault));
 }
 
 // A file-name field that is stored; an empty one is derived from the main
 // file, which is checked on its own.
 std::optional<std::string> CheckFileField(FieldId field, const GameFileName& file, int block) {
-    return CheckText(field, file.stored, Named(Field(field)) + OfSkill(block));
+    return CheckText(field, file.stored, [&] { return Named(Field(field)) + OfSkill(block); });
 }
 
 std::optional<std::string> CheckChatLines(const ChatBlock& chat, int block) {
     for (const ChatType& type : ChatTypes()) {
         for (int response = 0; response < kChatResponses; ++response) {
-            const std::string what = Named(Field(FieldId::chat_lines)) + " " + std::to_string(response + 1) +
-                                     " of " + std::string(type.displayName) + OfSkill(block);
+            auto what = [&] {
+                return Named(Field(FieldId::chat_lines)) + " " + std::to_string(response + 1) + " of " +
+                       std::string(type.displayName) + OfSkill(block);
+            };
             if (auto found = CheckText(FieldId::chat_lines, FieldText(chat.chat_lines[type.number][response]), what)) {
                 return found;
             }
@@ -61,7 +66,7 @@ std::optional<std::string> CheckBlock(const BotRecord& bot, const GenerationText
     if (!filesWritten) return std::nullopt;
     // A derived chat name is a cleaned name, which passes.
     const LevelTexts& level = texts.levels[block];
-    const std::string chatName = Named(Field(FieldId::chat_name)) + OfSkill(block);
+    auto chatName = [&] { return Named(Field(FieldId::chat_name)) + OfSkill(block); };
     if (auto found = CheckText(FieldId::chat_name, level.chatName, chatName)) return found;
     if (auto found = CheckFileField(FieldId::item_file, level.item, block)) return found;
     if (auto found = CheckFileField(FieldId::weapon_file, level.weapon, block)) return found;
@@ -75,7 +80,7 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
                                                bool perSkill) {
     for (const RecordField& field : RecordFields()) {
         if (field.group != FieldGroup::Identity) continue;
-        if (auto found = CheckText(field.id, TextOf(bot, field), Named(field))) return found;
+        if (auto found = CheckText(field.id, TextOf(bot, field), [&] { return Named(field); })) return found;
     }
     // An empty name has a message of its own from the characteristic writer.
     if (!texts.name.empty() && texts.cleanName.empty()) {
@@ -94,11 +99,18 @@ std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool per
     const int blocks = perSkill ? kSkillLevels : 1;
     for (int block = 0; block < blocks; ++block) {
         for (const ChatType& type : ChatTypes()) {
+            const std::vector<const ChatPlaceholder*> given = PlaceholdersGiven(type);
+            // What IsPlaceholderFilled says, with the situation's list taken once.
+            auto filled = [&](const ChatPlaceholder& placeholder) {
+                return std::any_of(given.begin(), given.end(), [&](const ChatPlaceholder* other) {
+                    return other->variable == placeholder.variable && other->meaning == placeholder.meaning;
+                });
+            };
             for (int response = 0; response < kChatResponses; ++response) {
                 const std::string_view line = FieldText(bot.skills[block].chat.chat_lines[type.number][response]);
                 for (auto found = FindPlaceholderIn(line, 0); found;
                      found = FindPlaceholderIn(line, found->at + found->placeholder->name.size())) {
-                    if (IsPlaceholderFilled(type, *found->placeholder)) continue;
+                    if (filled(*found->placeholder)) continue;
                     lines.push_back("skill " + std::to_string(SkillNumberOfBlock(block)) + ", " +
                                     std::string(type.displayName) + ", response " + std::to_string(response + 1) +
                                     ": " + std::string(found->placeholder->name));

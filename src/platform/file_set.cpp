@@ -34,13 +34,19 @@ std::optional<FileSetFailure> WriteFileSet(std::span<const FileSetEntry> files) 
         if (auto failure = MakeFolder(target.parent_path(), i)) return failure;
     }
 
+    std::vector<std::string> targets;
+    targets.reserve(files.size());
+    for (const FileSetEntry& file : files) targets.push_back(file.path);
+    RemoveStaleTemporaries(targets);
+
     // Every file complete beside its target before any target changes; an
     // OutputFile that goes out of scope unreplaced removes its temporary.
     std::vector<std::unique_ptr<OutputFile>> written;
     written.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         auto file = std::make_unique<OutputFile>();
-        if (!file->Open(files[i].path, OutputFile::Mode::Binary, OutputFile::Durability::Regenerable)) {
+        if (!file->Open(files[i].path, OutputFile::Mode::Binary, OutputFile::Durability::Regenerable,
+                        OutputFile::StaleTemporaries::AlreadyRemoved)) {
             return FileSetFailure{FileSetStage::Open, i, files[i].path, file->FailureReason()};
         }
         file->Write(files[i].bytes);
