@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "core/project_file.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
 

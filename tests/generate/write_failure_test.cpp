@@ -9,7 +9,8 @@
 #include <fstream>
 
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "platform/output_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"

@@ -11,7 +11,8 @@
 #include "generate/chat_file.h"
 #include "generate/game_file_text.h"
 #include "generate/game_files.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "generate/generation_codes.h"
 
 namespace zelk::test {

@@ -16,7 +16,8 @@
 
 #include "core/bot_defaults.h"
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "package/export_package.h"
 #include "package/game_layout.h"
 #include "package/package_env.h"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/project_file.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "package/game_layout.h"
 #include "package/shell_command.h"
 #include "settings/settings_file.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "cli/bot_json.h"
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
 #include "core/project_file.h"

@@ -23,6 +23,7 @@
 #include "robustness/folder_snapshot.h"
 #include "robustness/ordinary_user.h"
 #include "settings/settings_file.h"
+#include "support/bot_builders.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -31,23 +32,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <std::size_t N>
-void Put(char (&field)[N], std::string_view text) {
-    std::memcpy(field, text.data(), text.size());
-    field[text.size()] = '\0';
-}
-
 // The default bot named Tester, whose weight and chat files each go into a
 // folder of their own below botfiles, so that a fault can be put in the way
 // of any one writer of the generation.
 std::unique_ptr<BotRecord> FaultBot() {
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
-    Put(bot->name, "Tester");
-    Put(bot->main_file, "tester_c.c");
-    Put(bot->skills[0].weapons.weapon_file, "wpn/tester_w.c");
-    Put(bot->skills[0].items.item_file, "itm/tester_i.c");
-    Put(bot->skills[0].chat.chat_file, "cht/tester_t.c");
+    SetText(bot->name, "Tester");
+    SetText(bot->main_file, "tester_c.c");
+    SetText(bot->skills[0].weapons.weapon_file, "wpn/tester_w.c");
+    SetText(bot->skills[0].items.item_file, "itm/tester_i.c");
+    SetText(bot->skills[0].chat.chat_file, "cht/tester_t.c");
     return bot;
 }
 
@@ -56,7 +51,7 @@ std::unique_ptr<BotRecord> FaultBot() {
 AppSettings FaultSettings(const fs::path& root) {
     AppSettings settings{};
     SetSettingsDefaults(settings);
-    Put(settings.BaseDir, (root / "game").string() + "/");
+    SetText(settings.BaseDir, (root / "game").string() + "/");
     settings.TabSkill = false;
     return settings;
 }
