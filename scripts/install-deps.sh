@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Zelk needs and that are missing: the
-# build tools and libraries, and clang with its fuzzer runtime, so that
-# `make test` runs the fuzz targets on every machine; a virtual display, D-Bus
-# and the accessibility bus with its Python binding for the smoke test that
-# drives the real editor.
+# build tools and libraries, clang with its fuzzer runtime (so that
+# `make test` runs the fuzz targets on every machine) and clang-format; a
+# virtual display, D-Bus and the accessibility bus with its Python binding
+# for the smoke test that drives the real editor.
 # As root through apt-get, otherwise through sudo; says what to do when
 # neither works.
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           nlohmann-json3-dev libcli11-dev libbenchmark-dev libzip-dev unzip
-          clang libclang-rt-dev xvfb dbus at-spi2-core python3-pyatspi "$@")
+          clang libclang-rt-dev clang-format xvfb dbus at-spi2-core python3-pyatspi "$@")
 
 missing=()
 for package in "${packages[@]}"; do
