@@ -18,14 +18,13 @@ inline constexpr int kLineLength = 128;
 inline constexpr int kLineBufferSize = kLineLength + 1;
 using LineBuffer = char[kLineBufferSize];
 
-// ReadLine results: LineResult (line_source.h), LineResult::Read, LineResult::EndedInLastLine, LineResult::FileEnded.
-
 // Reads the next line, at most 128 characters, into the buffer: the line
 // feed is not stored, trailing blanks and tabs are removed. A longer line
 // comes back in pieces. With skipComments, "//" ends the line and drops the
 // rest of the physical line; "/*" ends the line and leaves the file at the
 // start of the line holding the closing "*/" (at the end without one).
-// The text of result 1 is no line: nobody uses it.
+// Returns a LineResult (line_source.h); the text that comes with
+// EndedInLastLine is no line: nobody uses it.
 LineResult ReadLine(LineSource& file, LineBuffer& line, bool skipComments);
 
 // The number of the first line that holds key, or -1. startLine 0 searches

@@ -8,9 +8,9 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] SettingsFileResult : int {
-    Ok = 0,
-    Failed = 1,  // reading: not opened (nothing changed); writing: not written (the old file stays)
+enum class [[nodiscard]] SettingsFileResult {
+    Ok,
+    Failed,  // reading: not opened (nothing changed); writing: not written (the old file stays)
 };
 
 SettingsFileResult ReadSettingsFile(AppSettings& settings, const std::string& path);
