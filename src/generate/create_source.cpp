@@ -77,12 +77,12 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
 }
 
 std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {
-    const auto unfilled = FindUnfilledPlaceholders(bot, perSkill);
-    if (unfilled.empty()) return std::nullopt;
     std::string warning =
         "These chat lines use a placeholder that the game does not fill in where they are said "
         "(it shows \"[invalid var]\" or someone else); they were written as they are:";
-    for (const std::string& line : unfilled) warning += "\n" + line;
+    const std::size_t heading = warning.size();
+    AppendUnfilledPlaceholders(bot, perSkill, [&]() -> std::string& { return warning += '\n'; });
+    if (warning.size() == heading) return std::nullopt;
     return warning;
 }
 

@@ -1,6 +1,7 @@
 #include "generate/source_check.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "core/chat_placeholders.h"
@@ -94,8 +95,7 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
     return std::nullopt;
 }
 
-std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool perSkill) {
-    std::vector<std::string> lines;
+void AppendUnfilledPlaceholders(const BotRecord& bot, bool perSkill, const std::function<std::string&()>& next) {
     const int blocks = perSkill ? kSkillLevels : 1;
     for (int block = 0; block < blocks; ++block) {
         for (const ChatType& type : ChatTypes()) {
@@ -111,13 +111,24 @@ std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool per
                 for (auto found = FindPlaceholderIn(line, 0); found;
                      found = FindPlaceholderIn(line, found->at + found->placeholder->name.size())) {
                     if (filled(*found->placeholder)) continue;
-                    lines.push_back("skill " + std::to_string(SkillNumberOfBlock(block)) + ", " +
-                                    std::string(type.displayName) + ", response " + std::to_string(response + 1) +
-                                    ": " + std::string(found->placeholder->name));
+                    std::string& entry = next();
+                    entry += "skill ";
+                    entry += std::to_string(SkillNumberOfBlock(block));
+                    entry += ", ";
+                    entry += type.displayName;
+                    entry += ", response ";
+                    entry += std::to_string(response + 1);
+                    entry += ": ";
+                    entry += found->placeholder->name;
                 }
             }
         }
     }
+}
+
+std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool perSkill) {
+    std::vector<std::string> lines;
+    AppendUnfilledPlaceholders(bot, perSkill, [&]() -> std::string& { return lines.emplace_back(); });
     return lines;
 }
 

@@ -6,6 +6,7 @@
 // cannot fill in: a placeholder its chat situation does not get.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +28,9 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
 // One line for each placeholder of a written chat response that its
 // situation does not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").
 std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool perSkill);
+
+// The same lines, each appended to the text next() gives (FindUnfilledPlaceholders
+// gives each its own string; a warning can give its own end).
+void AppendUnfilledPlaceholders(const BotRecord& bot, bool perSkill, const std::function<std::string&()>& next);
 
 }  // namespace zelk
