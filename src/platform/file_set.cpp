@@ -29,9 +29,12 @@ std::optional<FileSetFailure> MakeFolder(const fs::path& folder, std::size_t ind
 }  // namespace
 
 std::optional<FileSetFailure> WriteFileSet(std::span<const FileSetEntry> files) {
+    fs::path madeLast;  // the files of a set mostly share their folder
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const fs::path target(files[i].path);
-        if (auto failure = MakeFolder(target.parent_path(), i)) return failure;
+        fs::path folder = fs::path(files[i].path).parent_path();
+        if (folder == madeLast) continue;
+        if (auto failure = MakeFolder(folder, i)) return failure;
+        madeLast = std::move(folder);
     }
 
     std::vector<std::string> targets;

@@ -175,10 +175,15 @@ bool OutputFile::Open(const std::string& path, Mode mode, Durability durability,
     failed_ = false;
     finished_ = false;
     reason_.clear();
-    target_ = ResolveTarget(path);
-    if (target_.empty()) return Fail(ELOOP);
     std::error_code error;
-    fs::file_status status = fs::status(target_, error);
+    fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_symlink(status)) {
+        target_ = ResolveTarget(path);
+        if (target_.empty()) return Fail(ELOOP);
+        status = fs::status(target_, error);
+    } else {
+        target_ = path;
+    }
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         if (fs::is_directory(status)) return Fail(EISDIR);
         file_ = OpenCharacterDeviceForWriting(target_);  // a device: in place; anything else refused
