@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 SANITIZE := build/sanitize
 
-.PHONY: all deps build run test demo screenshots install bench fuzz clean
+.PHONY: all deps build run test demo screenshots install bench fuzz format clean
 
 all: build
 
@@ -55,6 +55,12 @@ bench: deps
 	cmake --build $(BENCH) --target zelk_benchmarks -j $(JOBS)
 	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; $$b $(BENCH_ARGS) 2>&1 | tee $(BENCH)/last.log; \
 	  if grep -q "ERROR OCCURRED" $(BENCH)/last.log; then echo "zelk: $$b reported an error"; exit 1; fi; done
+
+# Formats every C++ file with the project's .clang-format (includes are never
+# reordered); scripts/check-format.sh lists the files it would change.
+CLANG_FORMAT ?= clang-format
+format:
+	git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) --style=file -i
 
 # Every libFuzzer target (clang) for FUZZ_SECONDS each, from the seeds in
 # tests/fuzz/corpus; what they find stays in build/fuzz/corpus, crashes in

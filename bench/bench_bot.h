@@ -36,7 +36,7 @@ inline std::unique_ptr<BotRecord> FullBot() {
     const std::string pattern = "#BOT_NAME# said \\hi\\ to #RANDOM_PLAYER# at C:\\maps\\arena7 - 100% sure, ";
     for (int block = 0; block < kSkillLevels; ++block) {
         int value = 1;
-        for (const SkillIntField& field : SkillIntFields()) field.ref(bot->skills[block]) = value++ * 7;
+        for (const RecordField& field : SkillIntFields()) field.ref(bot->skills[block]) = value++ * 7;
         for (auto& situation : bot->skills[block].chat.chat_lines) {
             for (auto& line : situation) Store(line, pattern + std::to_string(value++) + " ok");
         }

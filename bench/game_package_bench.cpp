@@ -52,7 +52,7 @@ void BM_ReadFullBotFromPackage(benchmark::State& state) {
             return;
         }
         const zelk::GameBots bots = zelk::ListGameBots(*view);
-        if (zelk::ReadGameBot(*bot, *view, bots, "Benchmark Bot").code != zelk::kSourceRead) {
+        if (zelk::ReadGameBot(*bot, *view, bots, "Benchmark Bot").code != zelk::SourceReadResult::Read) {
             state.SkipWithError("reading failed");
             return;
         }

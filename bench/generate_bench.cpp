@@ -1,8 +1,9 @@
 // Generating a full bot (every characteristic set, all 840 chat lines filled,
 // files per skill level) against a baseline that writes the same bytes into
-// the same files with one plain write each, and against one that writes each
-// file through a synced temporary file renamed over the target, as the
-// project file is written. The game's files are replaced through a temporary
+// the same files with one plain write each, against one that writes each
+// through a temporary file renamed over the target (the least an atomic
+// replace costs), and against one that also syncs it first, as the project
+// file is written. The game's files are replaced through a temporary
 // file too, but not synced, since every generation writes them again.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -19,6 +20,10 @@
 #include <vector>
 
 #include "bench_bot.h"
+#include "generate/create_source.h"
+#include "generate/game_files.h"
+#include "generate/generation_texts.h"
+#include "generate/source_check.h"
 
 namespace {
 
@@ -34,6 +39,22 @@ void BM_GenerateFullBot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GenerateFullBot)->Unit(benchmark::kMillisecond);
+
+// Create source's work before it touches the disk: the bot's texts, the
+// check, the files' bytes and the placeholder warning.
+void BM_BuildFullBotFiles(benchmark::State& state) {
+    Folder folder;
+    auto bot = FullBot();
+    const zelk::AppSettings settings = PerSkillSettings(folder.path);
+    for (auto _ : state) {
+        const zelk::GenerationTexts texts = zelk::ReadGenerationTexts(*bot, true);
+        if (zelk::FindUnreadableValue(*bot, texts, true)) state.SkipWithError("bot refused");
+        zelk::GameFiles files = zelk::BuildGameFiles(*bot, texts, settings);
+        benchmark::DoNotOptimize(files.files.data());
+        benchmark::DoNotOptimize(zelk::UnfilledPlaceholderWarning(*bot, true));
+    }
+}
+BENCHMARK(BM_BuildFullBotFiles)->Unit(benchmark::kMillisecond);
 
 // The files of one generation, read back.
 std::vector<std::pair<std::string, std::string>> GeneratedFiles(const fs::path& folder) {
@@ -54,6 +75,16 @@ bool PlainWrite(const std::string& path, const std::string& bytes) {
     if (file == nullptr) return false;
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     return std::fclose(file) == 0;
+}
+
+// What Create source does at the least for each file: a temporary file
+// beside the target, renamed over it, no sync.
+bool ReplaceWrite(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    return std::fclose(file) == 0 && std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 bool DurableWrite(const std::string& path, const std::string& bytes) {
@@ -82,6 +113,7 @@ void BM_WriteBaseline(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_WriteBaseline<PlainWrite>)->Name("BM_PlainWriteBaseline")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteBaseline<ReplaceWrite>)->Name("BM_ReplaceBaseline")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBaseline<DurableWrite>)->Name("BM_SyncedReplaceBaseline")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,7 +15,6 @@
 
 #include "bench_bot.h"
 #include "read/bot_source_reader.h"
-#include "read/line_scanner.h"
 
 namespace {
 
@@ -38,34 +37,10 @@ void BM_ReadFullBot(benchmark::State& state) {
     const std::string botFile = GenerateFullBot(folder.path, *bot);
     auto read = std::make_unique<BotRecord>();
     for (auto _ : state) {
-        if (zelk::ReadBotSource(*read, botFile) != zelk::kSourceRead) state.SkipWithError("reading failed");
+        if (zelk::ReadBotSource(*read, botFile) != zelk::SourceReadResult::Read) state.SkipWithError("reading failed");
     }
 }
 BENCHMARK(BM_ReadFullBot)->Unit(benchmark::kMillisecond);
-
-// The scanner alone on the largest file, a chat file held in memory: every
-// situation searched from the file's start and its braces matched.
-void BM_ScanChatFile(benchmark::State& state) {
-    Folder folder;
-    auto bot = FullBot();
-    GenerateFullBot(folder.path, *bot);
-    auto file = zelk::LineSource::FromFile((folder.path / "benchmarkbot/botfiles/bots/benchmarkbot_t5.c").string());
-    if (!file) {
-        state.SkipWithError("no chat file");
-        return;
-    }
-    for (auto _ : state) {
-        zelk::LineSource fresh = *file;
-        int found = 0;
-        for (int type = 0; type < zelk::kChatTypeCount; ++type) {
-            fresh.Rewind();
-            int first = zelk::FindLine(fresh, "\"random_misc\"", true, 0, 0);
-            found += zelk::FindMatchingBrace(fresh, first);
-        }
-        benchmark::DoNotOptimize(found);
-    }
-}
-BENCHMARK(BM_ScanChatFile)->Unit(benchmark::kMicrosecond);
 
 // The characteristic file and the last chat file preceded by this many MB of
 // line feeds (60: below the reader's limit of 64 MB per file).
@@ -91,7 +66,7 @@ void BM_ReadAfterManyLineFeeds(benchmark::State& state) {
     }
     auto read = std::make_unique<BotRecord>();
     for (auto _ : state) {
-        if (zelk::ReadBotSource(*read, botFile) != zelk::kSourceRead) state.SkipWithError("reading failed");
+        if (zelk::ReadBotSource(*read, botFile) != zelk::SourceReadResult::Read) state.SkipWithError("reading failed");
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Zelk needs and that are missing: the
-# build tools and libraries, and clang with its fuzzer runtime, so that
-# `make test` runs the fuzz targets on every machine; a virtual display, D-Bus
-# and the accessibility bus with its Python binding for the smoke test that
-# drives the real editor.
+# build tools and libraries, clang with its fuzzer runtime (so that
+# `make test` runs the fuzz targets on every machine) and clang-format; a
+# virtual display, D-Bus and the accessibility bus with its Python binding
+# for the smoke test that drives the real editor.
 # Then, where it can, the game's own dedicated server (openarena-server), in
 # which the real-game tests try the bots; where it cannot be installed those
 # tests are skipped with a message saying so, and nothing else fails.
@@ -13,7 +13,7 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           nlohmann-json3-dev libcli11-dev libbenchmark-dev libzip-dev unzip
-          clang libclang-rt-dev xvfb dbus at-spi2-core python3-pyatspi "$@")
+          clang libclang-rt-dev clang-format xvfb dbus at-spi2-core python3-pyatspi "$@")
 optional=(openarena-server)
 
 missing_of() {

@@ -150,9 +150,9 @@ bool OpenGameBotCommand(BotRecord& bot, const AppSettings& settings, ModalRunner
     const std::optional<std::string> name = dialog.Chosen();
     if (!name || dialog.View() == nullptr) return false;
     const SourceRead outcome = ReadGameBot(bot, *dialog.View(), dialog.Bots(), *name);
-    if (outcome.code == kSourceRead && onReplaced) onReplaced();
-    prompter.Message(ReadSourceMessage(outcome, ReadFrom::GameFolder));
-    return outcome.code == kSourceRead;
+    if (outcome.code == SourceReadResult::Read && onReplaced) onReplaced();
+    prompter.Message(ReadSourceMessage(outcome, prompter, ReadFrom::GameFolder));
+    return outcome.code == SourceReadResult::Read;
 }
 
 }  // namespace zelk

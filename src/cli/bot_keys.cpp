@@ -67,7 +67,7 @@ std::string SetSkillKey(BotRecord& bot, int block, std::string_view key, std::st
     if (const std::string chatPrefix = ChatPrefix(); fieldKey.starts_with(chatPrefix)) {
         return SetChatLine(bot, block, key, fieldKey.substr(chatPrefix.size()), value);
     }
-    if (const SkillIntField* field = FindSkillIntField(fieldKey)) {
+    if (const RecordField* field = FindSkillIntField(fieldKey)) {
         const ParsedInt parsed = ParseInt(value);
         if (parsed.error == std::errc::result_out_of_range) return KeyRefusal(key, "number out of 32-bit range");
         if (parsed.error != std::errc{}) return KeyRefusal(key, "not an integer");

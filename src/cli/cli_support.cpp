@@ -38,8 +38,9 @@ bool LoadBotOrReport(BotRecord& bot, const std::string& path, ProjectFileAction 
 }
 
 bool SaveBotOrReport(const BotRecord& bot, const std::string& path) {
-    const ProjectFileResult result = WriteProjectFile(bot, path);
-    const std::string message = ProjectFileMessage(ProjectFileAction::Save, result, path);
+    std::string reason;
+    const ProjectFileResult result = WriteProjectFile(bot, path, &reason);
+    const std::string message = ProjectFileMessage(ProjectFileAction::Save, result, path, reason);
     if (result == ProjectFileResult::Ok) return ReportSuccess(message);
     ReportFailure(message);
     return false;

@@ -16,6 +16,7 @@
 #include "cli/locked_save.h"
 #include "cli/output_option.h"
 #include "package/game_bots.h"
+#include "platform/console_prompter.h"
 #include "platform/paths.h"
 #include "read/ascii_case.h"
 #include "read/bot_source_reader.h"
@@ -75,8 +76,8 @@ int RunRead(const ReadOptions& options) {
     } else {
         outcome = ReadBotSourceReport(*bot, AbsoluteBotPath(options.input), options.name);
     }
-    if (outcome.code != kSourceRead) {
-        ReportFailure(ReadSourceMessage(outcome, from));
+    if (outcome.code != SourceReadResult::Read) {
+        ReportFailure(ReadSourceMessage(outcome, ConsolePrompter(), from));
         return kExitFailure;
     }
     if (!outcome.leftOut.empty()) {

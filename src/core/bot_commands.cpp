@@ -45,8 +45,9 @@ bool SaveBotFile(const BotRecord& bot, const std::string& path, Prompter& prompt
         prompter.Message(kProjectFileBusyMessage);
         return false;
     }
-    const ProjectFileResult result = WriteProjectFile(bot, path);
-    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(path)));
+    std::string reason;
+    const ProjectFileResult result = WriteProjectFile(bot, path, &reason);
+    prompter.Message(ProjectFileMessage(ProjectFileAction::Save, result, prompter.PathText(path), reason));
     return result == ProjectFileResult::Ok;
 }
 
@@ -92,7 +93,7 @@ bool LoadStartupBot(BotRecord& bot, const std::string& startFolder, const std::s
                     Prompter* prompter) {
     const std::string path = cmdLineFile.empty() ? StartFolderFile(startFolder, kDefaultBotFile) : cmdLineFile;
     const ProjectFileResult result = ReadProjectFile(bot, path);
-    if (result == kProjectFileOk) return true;
+    if (result == ProjectFileResult::Ok) return true;
     if (!cmdLineFile.empty() && prompter) prompter->Message(StartupLoadMessage(result, prompter->PathText(path)));
     SetBotDefaults(bot);
     return false;

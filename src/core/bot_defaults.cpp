@@ -31,7 +31,7 @@ void SetBotDefaults(BotRecord& bot) {
     bot.main_file[0] = '\0';
     for (int block = 0; block < kSkillLevels; ++block) {
         SkillBlock& skills = bot.skills[block];
-        for (const SkillIntField& field : SkillIntFields()) field.ref(skills) = field.defaults[block];
+        for (const RecordField& field : SkillIntFields()) field.ref(skills) = field.defaults[block];
         for (auto& type : skills.chat.chat_lines) {
             for (auto& line : type) line[0] = '\0';
         }
@@ -46,7 +46,7 @@ void CopyBotRecord(BotRecord& dest, const BotRecord& source) {
                           TextOf(source, field, block, slot));
     });
     for (int block = 0; block < kSkillLevels; ++block) {
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             field.ref(dest.skills[block]) = FieldValue(source.skills[block], field);
         }
     }
@@ -86,7 +86,7 @@ char VariantDigit(int variant) {
     }
 }
 
-std::string ResolveFileName(const char* storedField, char kind, int variant, const char* mainFile) {
+std::string ResolveFileName(const char* storedField, GameFileKind kind, int variant, const char* mainFile) {
     if (!TextIsEmpty(storedField)) return BoundedString(storedField);
 
     // "tester_c.c" gives "tester"; so do "tester_c", "tester.c" and "tester".
@@ -98,7 +98,7 @@ std::string ResolveFileName(const char* storedField, char kind, int variant, con
     if (EndsWith(stem, "_c")) stem.resize(stem.size() - 2);
     if (stem.empty() && !usual) stem = "bot";
 
-    std::string name = "bots/" + stem + "_" + kind;
+    std::string name = std::string(kBotsFolder) + "/" + stem + "_" + FactsOf(kind).letter;
     if (const char digit = VariantDigit(variant); digit != '\0') name += digit;
     return name + ".c";
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "core/game_file_kinds.h"
 
 namespace zelk {
 
@@ -22,10 +23,10 @@ void CopyBotRecord(BotRecord& dest, const BotRecord& source);
 void TerminateRecordTexts(BotRecord& bot);
 
 // File variant: 0 = one weight and chat file for all levels, 1..3 = the files
-// of block 0..2. Kind letter: 'w' weapon weights, 'i' item weights, 't' chat.
-// A non-empty stored field is the name itself; an empty one is derived from
-// main_file ("tester_c.c", 'w', 2 gives "bots/tester_w4.c").
-std::string ResolveFileName(const char* storedField, char kind, int variant, const char* mainFile);
+// of block 0..2. A non-empty stored field is the name itself; an empty one is
+// derived from main_file ("tester_c.c", WeaponWeights, 2 gives
+// "bots/tester_w4.c").
+std::string ResolveFileName(const char* storedField, GameFileKind kind, int variant, const char* mainFile);
 
 // CleanName of the bot's name: what the file names, the bot's folder and the
 // derived chat name are made of ("Mr. Bot-9" gives "mrbot9").

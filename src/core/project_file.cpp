@@ -30,26 +30,35 @@ constexpr ActionTexts kActionTexts[] = {
 }  // namespace
 
 std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
-                               const std::string& why) {
+                               const std::string& reason) {
     const ActionTexts* found = kActionTexts;
     while (found->action != action) ++found;
     const ActionTexts& texts = *found;
-    switch (result) {
-        case ProjectFileResult::Ok:
-            return action == ProjectFileAction::Save ? texts.done + path : std::string(texts.done);
-        case ProjectFileResult::CannotOpen: return std::string(texts.notDone) + ", error opening file";
-        case ProjectFileResult::NotProjectFile:
-            return std::string(texts.notDone) + ", not a project file" + (why.empty() ? "" : " (" + why + ")") + ": " +
-                   path;
-        default: return std::string(texts.notDone) + ", error " + texts.transfer + " file";
+    if (result == ProjectFileResult::Ok) {
+        return action == ProjectFileAction::Save ? texts.done + path : std::string(texts.done);
     }
+    // For NotProjectFile the reason is the fault found in the file.
+    if (result == ProjectFileResult::NotProjectFile) {
+        return std::string(texts.notDone) + ", not a project file" + (reason.empty() ? "" : " (" + reason + ")") +
+               ": " + path;
+    }
+    std::string message = std::string(texts.notDone) + ", error " +
+                          (result == ProjectFileResult::CannotOpen ? "opening" : texts.transfer) + " file";
+    if (!reason.empty()) message += "\n" + path + ": " + reason;
+    return message;
 }
 
-ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path) {
+ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path, std::string* reason) {
     OutputFile file;
-    if (!file.Open(path, OutputFile::Mode::Binary)) return kProjectFileCannotOpen;
-    file.Write(std::string_view(reinterpret_cast<const char*>(&bot), sizeof bot));
-    return file.Commit() ? kProjectFileOk : kProjectFileShort;
+    ProjectFileResult result = ProjectFileResult::Ok;
+    if (!file.Open(path, OutputFile::Mode::Binary)) {
+        result = ProjectFileResult::CannotOpen;
+    } else {
+        file.Write(std::string_view(reinterpret_cast<const char*>(&bot), sizeof bot));
+        if (!file.Commit()) result = ProjectFileResult::Short;
+    }
+    if (reason != nullptr) *reason = file.FailureReason();
+    return result;
 }
 
 namespace {
@@ -57,11 +66,11 @@ namespace {
 // The file's first 68532 bytes, or why they could not be read.
 ProjectFileResult ReadImage(BotRecord& image, const std::string& path) {
     std::FILE* file = OpenRegularFileForReading(path);  // a FIFO or a device is no project file
-    if (file == nullptr) return kProjectFileCannotOpen;
+    if (file == nullptr) return ProjectFileResult::CannotOpen;
     // Bytes after the record's size are not looked at.
     const std::size_t read = std::fread(&image, 1, sizeof(BotRecord), file);
     std::fclose(file);
-    return read == sizeof(BotRecord) ? kProjectFileOk : kProjectFileShort;
+    return read == sizeof(BotRecord) ? ProjectFileResult::Ok : ProjectFileResult::Short;
 }
 
 // "name", "skill 4 chat_name", "skill 1 chat line game_enter 3".
@@ -88,21 +97,21 @@ std::optional<std::string> FindProjectFileFault(const BotRecord& image) {
 ProjectFileResult ReadProjectFile(BotRecord& bot, const std::string& path) {
     // Read aside, so that a short file leaves the bot as it was.
     auto loaded = std::make_unique<BotRecord>();
-    if (const ProjectFileResult result = ReadImage(*loaded, path); result != kProjectFileOk) return result;
+    if (const ProjectFileResult result = ReadImage(*loaded, path); result != ProjectFileResult::Ok) return result;
     TerminateRecordTexts(*loaded);
     bot = *loaded;
-    return kProjectFileOk;
+    return ProjectFileResult::Ok;
 }
 
 ProjectFileResult ReadCheckedProjectFile(BotRecord& bot, const std::string& path, std::string* fault) {
     auto loaded = std::make_unique<BotRecord>();
-    if (const ProjectFileResult result = ReadImage(*loaded, path); result != kProjectFileOk) return result;
+    if (const ProjectFileResult result = ReadImage(*loaded, path); result != ProjectFileResult::Ok) return result;
     if (auto found = FindProjectFileFault(*loaded)) {
         if (fault) *fault = std::move(*found);
         return ProjectFileResult::NotProjectFile;
     }
     bot = *loaded;
-    return kProjectFileOk;
+    return ProjectFileResult::Ok;
 }
 
 }  // namespace zelk

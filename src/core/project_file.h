@@ -9,22 +9,20 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] ProjectFileResult : int {
-    Ok = 0,
-    CannotOpen = 1,  // not created / not opened
-    Short = 2,       // not all bytes written / read
-    NotProjectFile = 3,  // read, but no project file (ReadCheckedProjectFile)
+enum class [[nodiscard]] ProjectFileResult {
+    Ok,
+    CannotOpen,  // not created / not opened
+    Short,       // not all bytes written / read
+    NotProjectFile,  // read, but no project file (ReadCheckedProjectFile)
 };
-inline constexpr ProjectFileResult kProjectFileOk = ProjectFileResult::Ok;
-inline constexpr ProjectFileResult kProjectFileCannotOpen = ProjectFileResult::CannotOpen;
-inline constexpr ProjectFileResult kProjectFileShort = ProjectFileResult::Short;
 
 // What a writer that waited in vain for another program's lock on the
 // project file says (see platform/file_lock.h).
 inline constexpr char kProjectFileBusyMessage[] = "File not saved, the file is in use by another program";
 
-// Replaces the file atomically; on failure the old file stays as it was.
-ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path);
+// Replaces the file atomically; on failure the old file stays as it was, and
+// reason, when given, says why in the system's words.
+ProjectFileResult WriteProjectFile(const BotRecord& bot, const std::string& path, std::string* reason = nullptr);
 
 // Reads the first 68532 bytes of a regular file (or a link to one); anything
 // else cannot be opened. On any failure the record is left exactly as
@@ -47,10 +45,11 @@ ProjectFileResult ReadCheckedProjectFile(BotRecord& bot, const std::string& path
 // What the user is told after a project file was saved, loaded or written as
 // the default bot: "File saved:" and the path, "File not loaded, error
 // opening file", "Default bot not set, error writing file", "File not
-// loaded, not a project file (WHY): PATH", ... (why: the fault found, for
-// NotProjectFile).
+// loaded, not a project file (WHY): PATH", ... A failure with a reason names
+// the path and the reason on the next line; for NotProjectFile the reason is
+// the fault found in the file.
 enum class ProjectFileAction { Save, Load, MakeDefault };
 std::string ProjectFileMessage(ProjectFileAction action, ProjectFileResult result, const std::string& path,
-                               const std::string& why = {});
+                               const std::string& reason = {});
 
 }  // namespace zelk

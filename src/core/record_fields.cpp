@@ -14,17 +14,29 @@ namespace {
 constexpr std::int32_t kAnyStored = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kFourDigits = 9999;
 
+// What each place a text is written to cannot read: the bot entry file's
+// tokenizer drops a key or value holding '\\', ';' or '"'; the quoted strings
+// of the script files end at '"' and at a backslash the lexer does not know.
+// A file name's backslashes are written as '/', and the chat writer escapes a
+// chat line's backslash.
+constexpr std::string_view kEntryFile = "\\;\"";    // also the characteristic file's quoted name
+constexpr std::string_view kQuoted = "\\\"";
+constexpr std::string_view kEntryFileName = ";\"";  // main_file, the bot entry file's aifile
+constexpr std::string_view kFileName = "\"";
+constexpr std::string_view kChatLine = "\"";
+
 // Rows in record order. Every row: the field (its id and member), the name
 // JSON and the set keys use, the label the dialogs show (without the colon),
 // the game identifier (empty when the game's files do not name the field);
-// texts add the key the bot entry file writes them under, when it does.
+// texts add the key the bot entry file writes them under, when it does, and
+// the characters the places they are written to cannot read.
 // Integers add their scale, characteristics their largest stored value, and
 // the default bot's values at skill 1, 4 and 5 (characteristics differ by
 // level, weights do not).
 #define ZELK_INTEGER(field, name, label, identifier, scale, maximum, group, member, skill1, skill4, skill5)      \
     RecordField {                                                                                                \
         FieldId::field, name, label, identifier, "", FieldKind::Integer, FieldGroup::group, Scale::scale, maximum, \
-            0, 0, {skill1, skill4, skill5}, [](SkillBlock& b) -> std::int32_t& { return b.member; },             \
+            0, 0, "", {skill1, skill4, skill5}, [](SkillBlock& b) -> std::int32_t& { return b.member; },             \
             [](const SkillBlock& b) -> const std::int32_t& { return b.member; }, nullptr, nullptr                \
     }
 #define ZELK_CHARACTERISTIC(field, name, label, identifier, scale, maximum, skill1, skill4, skill5) \
@@ -35,33 +47,34 @@ constexpr std::int32_t kFourDigits = 9999;
     ZELK_INTEGER(field, name, label, identifier, scale, kFourDigits, WeaponWeight, weapons.field, skill1, skill4, \
                  skill5)
 
-#define ZELK_TEXT(field, name, label, identifier, entryKey, group, width, count, access)                           \
+#define ZELK_TEXT(field, name, label, identifier, entryKey, refused, group, width, count, access)                  \
     RecordField {                                                                                                \
         FieldId::field, name, label, identifier, entryKey, FieldKind::Text, FieldGroup::group, Scale::Plain, 0,    \
-            width, count, {}, nullptr, nullptr,                                                                  \
+            width, count, refused, {}, nullptr, nullptr,                                                                  \
             [](BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot) -> char* { return r.access; }, \
             [](const BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot) -> const char* {       \
                 return r.access;                                                                                 \
             }                                                                                                    \
     }
 
-#define ZELK_HEADER_TEXT(field, name, label, identifier, entryKey) \
-    ZELK_TEXT(field, name, label, identifier, entryKey, Identity, sizeof(BotRecord::field), 1, field)
-#define ZELK_BLOCK_TEXT(field, name, label, identifier, group, member) \
-    ZELK_TEXT(field, name, label, identifier, "", group, sizeof(SkillBlock::member), 1, skills[block].member)
-#define ZELK_CHAT_LINES(field, name, label)                                                            \
-    ZELK_TEXT(field, name, label, "", "", Chat, kChatLineSize, kChatTypeCount * kChatResponses, \
+#define ZELK_HEADER_TEXT(field, name, label, identifier, entryKey, refused) \
+    ZELK_TEXT(field, name, label, identifier, entryKey, refused, Identity, sizeof(BotRecord::field), 1, field)
+#define ZELK_BLOCK_TEXT(field, name, label, identifier, refused, group, member)                        \
+    ZELK_TEXT(field, name, label, identifier, "", refused, group, sizeof(SkillBlock::member), 1, \
+              skills[block].member)
+#define ZELK_CHAT_LINES(field, name, label, refused)                                                            \
+    ZELK_TEXT(field, name, label, "", "", refused, Chat, kChatLineSize, kChatTypeCount * kChatResponses, \
               skills[block].chat.chat_lines[slot / kChatResponses][slot % kChatResponses])
 
 // One row a line: the table reads as a table.
 // clang-format off
 constexpr RecordField kFields[] = {
-    ZELK_HEADER_TEXT(name, "name", "Bot Name", "CHARACTERISTIC_NAME", "name"),
-    ZELK_HEADER_TEXT(funname, "funname", "Fun Name", "", "funname"),
-    ZELK_HEADER_TEXT(gender, "gender", "Bot Gender", "CHARACTERISTIC_GENDER", ""),
-    ZELK_HEADER_TEXT(model, "model", "Model", "", "model"),  // the skin follows the model there: "model/skin"
-    ZELK_HEADER_TEXT(skin, "skin", "Skin", "", ""),
-    ZELK_HEADER_TEXT(main_file, "main_file", "Main info file name", "", "aifile"),
+    ZELK_HEADER_TEXT(name, "name", "Bot Name", "CHARACTERISTIC_NAME", "name", kEntryFile),
+    ZELK_HEADER_TEXT(funname, "funname", "Fun Name", "", "funname", kEntryFile),
+    ZELK_HEADER_TEXT(gender, "gender", "Bot Gender", "CHARACTERISTIC_GENDER", "", kQuoted),
+    ZELK_HEADER_TEXT(model, "model", "Model", "", "model", kEntryFile),  // the skin follows the model there: "model/skin"
+    ZELK_HEADER_TEXT(skin, "skin", "Skin", "", "", kEntryFile),
+    ZELK_HEADER_TEXT(main_file, "main_file", "Main info file name", "", "aifile", kEntryFileName),
     ZELK_CHARACTERISTIC(attack_skill, "attack_skill", "Attack Skill", "CHARACTERISTIC_ATTACK_SKILL", Thousandths, kAnyStored, 250, 1000, 1000),
     ZELK_CHARACTERISTIC(aim_skill, "aim_skill", "Aim Skill", "CHARACTERISTIC_AIM_SKILL", Thousandths, kAnyStored, 250, 1000, 1000),
     ZELK_CHARACTERISTIC(aim_accuracy, "aim_accuracy", "Aim Accuracy", "CHARACTERISTIC_AIM_ACCURACY", Thousandths, kAnyStored, 250, 1000, 1000),
@@ -105,7 +118,7 @@ constexpr RecordField kFields[] = {
     ZELK_CHARACTERISTIC(chat_hitnokill, "chat_hitnokill", "Hit No Kill", "CHARACTERISTIC_CHAT_HITNOKILL", Thousandths, kAnyStored, 500, 100, 100),
     ZELK_CHARACTERISTIC(chat_random, "chat_random", "Random", "CHARACTERISTIC_CHAT_RANDOM", Thousandths, kAnyStored, 500, 100, 100),
     ZELK_CHARACTERISTIC(chat_reply, "chat_reply", "Reply", "CHARACTERISTIC_CHAT_REPLY", Thousandths, kAnyStored, 500, 100, 100),
-    ZELK_BLOCK_TEXT(item_file, "item_file", "Item Weights File", "CHARACTERISTIC_ITEMWEIGHTS", ItemWeight, items.item_file),
+    ZELK_BLOCK_TEXT(item_file, "item_file", "Item Weights File", "CHARACTERISTIC_ITEMWEIGHTS", kFileName, ItemWeight, items.item_file),
     ZELK_ITEM_WEIGHT(fs_health, "fs_health", "Health", "FS_HEALTH", Plain, 1, 1, 1),
     ZELK_ITEM_WEIGHT(fs_armor, "fs_armor", "Armor", "FS_ARMOR", Plain, 2, 2, 2),
     ZELK_ITEM_WEIGHT(flag_weight, "flag_weight", "Flag", "FLAG_WEIGHT", Plain, 50, 50, 50),
@@ -133,7 +146,7 @@ constexpr RecordField kFields[] = {
     ZELK_ITEM_WEIGHT(gww_bfg10k, "gww_bfg10k", "BFG10K", "GWW_BFG10K", Plain, 41, 41, 41),
     ZELK_ITEM_WEIGHT(gww_lightning, "gww_lightning", "Lightning Gun", "GWW_LIGHTNING", Plain, 40, 40, 40),
     ZELK_ITEM_WEIGHT(gww_plasmagun, "gww_plasmagun", "Plasma Gun", "GWW_PLASMAGUN", Plain, 100, 100, 100),
-    ZELK_BLOCK_TEXT(weapon_file, "weapon_file", "Weapon Weights File", "CHARACTERISTIC_WEAPONWEIGHTS", WeaponWeight, weapons.weapon_file),
+    ZELK_BLOCK_TEXT(weapon_file, "weapon_file", "Weapon Weights File", "CHARACTERISTIC_WEAPONWEIGHTS", kFileName, WeaponWeight, weapons.weapon_file),
     ZELK_WEAPON_WEIGHT(ww_gauntlet, "ww_gauntlet", "Gauntlet", "W_GAUNTLET", Plain, 10, 10, 10),
     ZELK_WEAPON_WEIGHT(ww_shotgun, "ww_shotgun", "Shotgun", "W_SHOTGUN", Plain, 750, 750, 750),
     ZELK_WEAPON_WEIGHT(ww_machinegun, "ww_machinegun", "Machinegun", "W_MACHINEGUN", Plain, 20, 20, 20),
@@ -144,9 +157,9 @@ constexpr RecordField kFields[] = {
     ZELK_WEAPON_WEIGHT(ww_lightning, "ww_lightning", "Lightning Gun", "W_LIGHTNING", Plain, 80, 80, 80),
     ZELK_WEAPON_WEIGHT(ww_plasmagun, "ww_plasmagun", "Plasma Gun", "W_PLASMAGUN", Plain, 250, 250, 250),
     ZELK_WEAPON_WEIGHT(ww_grapple, "ww_grapple", "Grapple", "W_GRAPPLE", Plain, 15, 15, 15),
-    ZELK_BLOCK_TEXT(chat_file, "chat_file", "Chat File", "CHARACTERISTIC_CHAT_FILE", Chat, chat.chat_file),
-    ZELK_BLOCK_TEXT(chat_name, "chat_name", "Chat name", "CHARACTERISTIC_CHAT_NAME", Chat, chat.chat_name),
-    ZELK_CHAT_LINES(chat_lines, "chat", "Response"),
+    ZELK_BLOCK_TEXT(chat_file, "chat_file", "Chat File", "CHARACTERISTIC_CHAT_FILE", kFileName, Chat, chat.chat_file),
+    ZELK_BLOCK_TEXT(chat_name, "chat_name", "Chat name", "CHARACTERISTIC_CHAT_NAME", kQuoted, Chat, chat.chat_name),
+    ZELK_CHAT_LINES(chat_lines, "chat", "Response", kChatLine),
 };
 // clang-format on
 

@@ -1,8 +1,8 @@
 // The field catalogue: every field of the bot record once, in record order,
 // with the name JSON and `zelk-cli set` use for it, the label the user knows
 // it by, the identifier the game's files write it under, its kind (an
-// integer with its scale and largest value, or a text with its width) and
-// how to reach it. The writers keep only their own order and
+// integer with its scale and largest value, or a text with its width and
+// the characters it cannot be written with) and how to reach it. The writers keep only their own order and
 // padding, and the reader, JSON, the set keys and the editors take every
 // other fact about a field from here: changing an identifier, a scale or a
 // name is a change of one row.
@@ -59,6 +59,7 @@ struct RecordField {
     std::int32_t maximum;                  // integers: the largest stored value a box accepts (the least is 0)
     int width;                             // texts: bytes of one text, terminator included
     int count;                             // texts: how many of them (the chat lines: 280)
+    std::string_view refused;              // texts: the characters the places it is written to cannot read
     std::int32_t defaults[kSkillLevels];   // integers: block 0 / 1 / 2
 
     // Integers (of a skill block).

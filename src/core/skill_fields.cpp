@@ -4,9 +4,9 @@
 
 namespace zelk {
 
-std::span<const SkillIntField> SkillIntFields() {
-    static const std::vector<SkillIntField> integers = [] {
-        std::vector<SkillIntField> found;
+std::span<const RecordField> SkillIntFields() {
+    static const std::vector<RecordField> integers = [] {
+        std::vector<RecordField> found;
         for (const RecordField& field : RecordFields()) {
             if (field.kind == FieldKind::Integer) found.push_back(field);
         }
@@ -15,8 +15,8 @@ std::span<const SkillIntField> SkillIntFields() {
     return integers;
 }
 
-const SkillIntField* FindSkillIntField(std::string_view name) {
-    for (const SkillIntField& field : SkillIntFields()) {
+const RecordField* FindSkillIntField(std::string_view name) {
+    for (const RecordField& field : SkillIntFields()) {
         if (field.name == name) return &field;
     }
     return nullptr;

@@ -11,15 +11,13 @@
 
 namespace zelk {
 
-using SkillIntField = RecordField;
-
 // All 80 integer fields in record order: 43 characteristics, 27 item
 // weights, 10 weapon weights.
-std::span<const SkillIntField> SkillIntFields();
+std::span<const RecordField> SkillIntFields();
 
 // The integer field of a record name, or nullptr.
-const SkillIntField* FindSkillIntField(std::string_view name);
+const RecordField* FindSkillIntField(std::string_view name);
 
-inline std::int32_t FieldValue(const SkillBlock& block, const SkillIntField& field) { return field.get(block); }
+inline std::int32_t FieldValue(const SkillBlock& block, const RecordField& field) { return field.get(block); }
 
 }  // namespace zelk

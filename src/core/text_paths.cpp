@@ -13,16 +13,6 @@ bool IsEitherSlash(char ch) { return ch == '/' || ch == '\\'; }
 
 }  // namespace
 
-int FindLastSeparator(const char* text, int start, bool alsoSlash) {
-    int length = TextLength(text);
-    if (length < 0) return -1;
-    if (start < 0 || start >= length) start = length - 1;
-    for (int i = start; i >= 0; --i) {
-        if (text[i] == kPathSep || (alsoSlash && IsEitherSlash(text[i]))) return i;
-    }
-    return -1;
-}
-
 int CutLastComponent(char* path) {
     int length = TextLength(path);
     for (int i = length - 2; i >= 0; --i) {
@@ -32,15 +22,6 @@ int CutLastComponent(char* path) {
         }
     }
     return -1;
-}
-
-bool EnsureDotC(char* name, int limit) {
-    int length = TextLength(name);
-    if (length < 0 || limit < 0) return false;
-    if (length >= 2 && name[length - 2] == '.' && name[length - 1] == 'c') return true;
-    // Half of ".c" would make another name: append all of it or nothing.
-    if (limit != 0 && length + 2 > limit - 1) return false;
-    return TextAppend(name, ".c", limit) == kTextOk;
 }
 
 void ToNativeSeparators(std::string& path) {

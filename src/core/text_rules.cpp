@@ -1,33 +1,10 @@
 #include "core/text_rules.h"
 
-#include <cctype>
+#include "core/game_file_kinds.h"
+#include "core/relative_path.h"
 
 namespace zelk {
 namespace {
-
-constexpr std::string_view kEntryFileRefuses = "\\;\"";
-constexpr std::string_view kQuotedStringRefuses = "\\\"";
-constexpr std::string_view kFileNameRefuses = "\"";  // its backslashes become slashes
-
-// The characters each written text cannot hold, from the places it goes to.
-struct WrittenPlaces {
-    FieldId field;
-    std::string_view refused;
-};
-
-constexpr WrittenPlaces kWrittenPlaces[] = {
-    {FieldId::name, kEntryFileRefuses},  // also the characteristic file's quoted name
-    {FieldId::funname, kEntryFileRefuses},
-    {FieldId::model, kEntryFileRefuses},
-    {FieldId::skin, kEntryFileRefuses},
-    {FieldId::main_file, ";\""},  // the bot entry file's aifile
-    {FieldId::gender, kQuotedStringRefuses},
-    {FieldId::chat_name, kQuotedStringRefuses},
-    {FieldId::item_file, kFileNameRefuses},
-    {FieldId::weapon_file, kFileNameRefuses},
-    {FieldId::chat_file, kFileNameRefuses},
-    {FieldId::chat_lines, "\""},  // the chat writer escapes a backslash
-};
 
 struct CharacterFault {
     char character;
@@ -45,32 +22,15 @@ bool IsControl(char ch) {
     return byte < 32 && byte != '\t';
 }
 
-bool IsSlash(char ch) { return ch == '/' || ch == '\\'; }
-
-bool HasDriveLetter(std::string_view name) {
-    return name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
-}
-
 TextFault FileNameFault(std::string_view name) {
-    if (name.empty()) return TextFault::None;
-    if (IsSlash(name.front()) || HasDriveLetter(name)) return TextFault::AbsoluteName;
-    std::string_view::size_type start = 0;
-    while (true) {
-        std::string_view::size_type end = start;
-        while (end < name.size() && !IsSlash(name[end])) ++end;
-        const std::string_view component = name.substr(start, end - start);
-        if (component.empty()) return TextFault::EmptyComponent;
-        if (component == "..") return TextFault::ParentComponent;
-        if (end == name.size()) return TextFault::None;
-        start = end + 1;
+    switch (CheckRelativePath(name, PathSeparators::SlashOrBackslash)) {
+        case RelativePathFault::None:
+        case RelativePathFault::Empty: return TextFault::None;  // an empty name is derived
+        case RelativePathFault::Absolute: return TextFault::AbsoluteName;
+        case RelativePathFault::EmptyComponent: return TextFault::EmptyComponent;
+        case RelativePathFault::ParentComponent: return TextFault::ParentComponent;
     }
-}
-
-std::string_view RefusedWhenWritten(FieldId field) {
-    for (const WrittenPlaces& places : kWrittenPlaces) {
-        if (places.field == field) return places.refused;
-    }
-    return {};
+    return TextFault::None;
 }
 
 }  // namespace
@@ -90,10 +50,7 @@ std::string_view DescribeTextFault(TextFault fault) {
     return {};
 }
 
-bool IsFileNameField(FieldId field) {
-    return field == FieldId::main_file || field == FieldId::item_file || field == FieldId::weapon_file ||
-           field == FieldId::chat_file;
-}
+bool IsFileNameField(FieldId field) { return KindNamedBy(field) != nullptr; }
 
 TextFault StoredTextFault(FieldId field, std::string_view text) {
     for (char ch : text) {
@@ -118,7 +75,7 @@ TextFault EnteredTextFault(FieldId field, std::string_view text) {
 
 TextFault WrittenTextFault(FieldId field, std::string_view text) {
     if (const TextFault stored = StoredTextFault(field, text); stored != TextFault::None) return stored;
-    const std::string_view refused = RefusedWhenWritten(field);
+    const std::string_view refused = Field(field).refused;
     for (const CharacterFault& rule : kCharacterFaults) {
         if (refused.find(rule.character) != std::string_view::npos &&
             text.find(rule.character) != std::string_view::npos) {

@@ -47,11 +47,7 @@ bool IsTrimmedField(FieldId field);
 TextFault EnteredTextFault(FieldId field, std::string_view text);
 
 // The stored faults, then the characters the places the text is written to
-// cannot read: the bot entry file (name, fun name, model, skin, main file)
-// refuses '\', ';' and '"' (a backslash of a file name is written as '/');
-// the quoted strings of the characteristic and chat files (gender, chat
-// name, chat lines, file names) refuse '"', and a backslash outside the
-// chat lines, whose writer escapes it.
+// cannot read (the catalogue row's `refused`).
 TextFault WrittenTextFault(FieldId field, std::string_view text);
 
 }  // namespace zelk

@@ -16,20 +16,20 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    {1155, 1156, "Characters Per Minute:", FieldId::chat_cpm, 0, 4000, 10, 50, 500, EditForm::Digits},
-    Thousandths(1157, 1158, "Misc.:", FieldId::chat_misc),
-    Thousandths(1159, 1160, "Enter/Exit Game:", FieldId::chat_enterexitgame),
-    Thousandths(1131, 1132, "Death:", FieldId::chat_death),
-    Thousandths(1136, 1137, "Hit Talking:", FieldId::chat_hittalking),
-    Thousandths(1141, 1142, "Hit No Kill:", FieldId::chat_hitnokill),
-    Thousandths(1152, 1153, "Reply:", FieldId::chat_reply),
+    {1155, 1156, FieldId::chat_cpm, 0, 4000, 10, 50, 500, EditForm::Digits},
+    Thousandths(1157, 1158, FieldId::chat_misc),
+    Thousandths(1159, 1160, FieldId::chat_enterexitgame),
+    Thousandths(1131, 1132, FieldId::chat_death),
+    Thousandths(1136, 1137, FieldId::chat_hittalking),
+    Thousandths(1141, 1142, FieldId::chat_hitnokill),
+    Thousandths(1152, 1153, FieldId::chat_reply),
     // right column
-    Thousandths(1161, 1162, "Insults:", FieldId::chat_insult),
-    Thousandths(1163, 1164, "Start/End Level:", FieldId::chat_startendlevel),
-    Thousandths(1165, 1166, "Kill:", FieldId::chat_kill),
-    Thousandths(1128, 1130, "Enemy Suicide:", FieldId::chat_enemysuicide),
-    Thousandths(1133, 1135, "Hit No Death:", FieldId::chat_hitnodeath),
-    Thousandths(1138, 1140, "Random:", FieldId::chat_random),
+    Thousandths(1161, 1162, FieldId::chat_insult),
+    Thousandths(1163, 1164, FieldId::chat_startendlevel),
+    Thousandths(1165, 1166, FieldId::chat_kill),
+    Thousandths(1128, 1130, FieldId::chat_enemysuicide),
+    Thousandths(1133, 1135, FieldId::chat_hitnodeath),
+    Thousandths(1138, 1140, FieldId::chat_random),
 };
 
 constexpr SliderGroup kGroups[] = {{"Chat Settings", 0, 13, 7}};

@@ -9,9 +9,9 @@ namespace zelk {
 namespace {
 
 constexpr SliderBinding kRows[] = {
-    Weight(1001, 1002, "Health:", FieldId::fs_health),
-    Weight(1003, 1004, "Armor:", FieldId::fs_armor),
-    Weight(1006, 1007, "Flag:", FieldId::flag_weight),
+    Weight(1001, 1002, FieldId::fs_health),
+    Weight(1003, 1004, FieldId::fs_armor),
+    Weight(1006, 1007, FieldId::flag_weight),
 };
 
 constexpr SliderGroup kGroups[] = {

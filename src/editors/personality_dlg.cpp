@@ -5,18 +5,18 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    Thousandths(1175, 1176, "Croucher:", FieldId::croucher),
-    Thousandths(1187, 1188, "Walker:", FieldId::walker),
-    Thousandths(1182, 1185, "Grapple User:", FieldId::grapple_user),
-    Thousandths(1183, 1184, "Self Preservation:", FieldId::selfpreservation),
-    Thousandths(1125, 1127, "Camper:", FieldId::camper),
-    Thousandths(1130, 1132, "Alertness:", FieldId::alertness),
+    Thousandths(1175, 1176, FieldId::croucher),
+    Thousandths(1187, 1188, FieldId::walker),
+    Thousandths(1182, 1185, FieldId::grapple_user),
+    Thousandths(1183, 1184, FieldId::selfpreservation),
+    Thousandths(1125, 1127, FieldId::camper),
+    Thousandths(1130, 1132, FieldId::alertness),
     // right column
-    Thousandths(1181, 1186, "Jumper:", FieldId::jumper),
-    Thousandths(1177, 1178, "Weapon Jumper:", FieldId::weaponjumping),
-    Thousandths(1179, 1180, "Aggression:", FieldId::aggression),
-    Thousandths(1128, 1129, "Vengefulness:", FieldId::vengefulness),
-    Thousandths(1133, 1134, "Easy Fragger:", FieldId::easy_fragger),
+    Thousandths(1181, 1186, FieldId::jumper),
+    Thousandths(1177, 1178, FieldId::weaponjumping),
+    Thousandths(1179, 1180, FieldId::aggression),
+    Thousandths(1128, 1129, FieldId::vengefulness),
+    Thousandths(1133, 1134, FieldId::easy_fragger),
 };
 
 constexpr SliderGroup kGroups[] = {{"Personality Settings", 0, 11, 6}};

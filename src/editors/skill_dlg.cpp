@@ -10,14 +10,14 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    Thousandths(1113, 1114, "Attack Skill:", FieldId::attack_skill),
-    Thousandths(1115, 1116, "Aim Accuracy:", FieldId::aim_accuracy),
-    {1117, 1118, "View Max Change:", FieldId::view_maxchange, 0, 360, 12, 10, 30, EditForm::Integer},
-    Thousandths(1125, 1126, "Firethrottle:", FieldId::firethrottle),
+    Thousandths(1113, 1114, FieldId::attack_skill),
+    Thousandths(1115, 1116, FieldId::aim_accuracy),
+    {1117, 1118, FieldId::view_maxchange, 0, 360, 12, 10, 30, EditForm::Integer},
+    Thousandths(1125, 1126, FieldId::firethrottle),
     // right column
-    Thousandths(1119, 1120, "Aim Skill:", FieldId::aim_skill),
-    Thousandths(1121, 1122, "View Factor:", FieldId::view_factor),
-    {1123, 1124, "Reaction Time:", FieldId::reactiontime, 0, 500, 10, 10, 50, EditForm::Decimal},
+    Thousandths(1119, 1120, FieldId::aim_skill),
+    Thousandths(1121, 1122, FieldId::view_factor),
+    {1123, 1124, FieldId::reactiontime, 0, 500, 10, 10, 50, EditForm::Decimal},
 };
 
 constexpr SliderGroup kGroups[] = {{"Skill Settings", 0, 7, 4}};

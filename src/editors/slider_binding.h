@@ -20,24 +20,25 @@ enum class EditForm {
 struct SliderBinding {
     int sliderId;
     int editId;
-    const char* label;
-    FieldId field;  // an integer field of a skill block
+    FieldId field;  // an integer field of a skill block; its label is the row's
     int minimum;
     int maximum;
     int tickIntervals;  // the range is split into this many tick intervals
     int lineSize;       // arrow-key step, and the step a released slider snaps to
     int pageSize;
     EditForm form;
+
+    std::string_view Label() const { return Field(field).label; }  // without the colon
 };
 
 // A characteristic held in thousandths: 0 to 1.00 in steps of .010.
-constexpr SliderBinding Thousandths(int sliderId, int editId, const char* label, FieldId field) {
-    return {sliderId, editId, label, field, 0, 1000, 10, 10, 50, EditForm::Decimal};
+constexpr SliderBinding Thousandths(int sliderId, int editId, FieldId field) {
+    return {sliderId, editId, field, 0, 1000, 10, 10, 50, EditForm::Decimal};
 }
 
 // An item or weapon weight: 0 to 500 in steps of 5, digits only.
-constexpr SliderBinding Weight(int sliderId, int editId, const char* label, FieldId field) {
-    return {sliderId, editId, label, field, 0, 500, 10, 5, 50, EditForm::Digits};
+constexpr SliderBinding Weight(int sliderId, int editId, FieldId field) {
+    return {sliderId, editId, field, 0, 500, 10, 5, 50, EditForm::Digits};
 }
 
 // A group box of consecutive rows, in two columns: the first leftRows rows

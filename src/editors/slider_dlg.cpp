@@ -93,7 +93,7 @@ bool CSliderDlg::RefuseUnreadable() {
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         QLineEdit& edit = *m_edits[i];
         if (ReadRow(i, edit.text())) continue;
-        const SkillIntField& field = *m_fields[i];
+        const RecordField& field = *m_fields[i];
         m_prompter.Message(std::string(field.label) + ": 0 to " +
                            ScaledToText(field.maximum, static_cast<int>(field.scale)));
         edit.setFocus(Qt::OtherFocusReason);

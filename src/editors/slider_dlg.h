@@ -130,7 +130,7 @@ private:
     Prompter& m_prompter;
 
     BotRecord m_workingCopy{};
-    std::vector<const SkillIntField*> m_fields;  // one per row
+    std::vector<const RecordField*> m_fields;  // one per row
     std::vector<QString> m_texts;                // one per row, as last taken in
     int m_nLevel = -1;                           // no selection until the first opening
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);

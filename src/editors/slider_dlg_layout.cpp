@@ -36,14 +36,18 @@ QLineEdit* MakeEditBox(const SliderBinding& row, QWidget* parent) {
     return edit;
 }
 
+QString LabelText(const SliderBinding& row) {
+    const std::string_view label = row.Label();
+    return QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size()));
+}
+
 // What screen readers and test tools call a row's slider and edit box: its
 // label without the colon, and the group's title when another row of the
 // dialog has the same label (the weapons of the two aim groups).
 QString RowName(const SliderDialogLayout& layout, const SliderBinding& row, const SliderGroup& group) {
-    QString name = QString::fromLatin1(row.label);
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    QString name = LabelText(row);
     int sameLabel = 0;
-    for (const SliderBinding& other : layout.rows) sameLabel += std::string_view(other.label) == row.label;
+    for (const SliderBinding& other : layout.rows) sameLabel += other.Label() == row.Label();
     if (sameLabel > 1) name += QStringLiteral(" (%1)").arg(QString::fromLatin1(group.title));
     return name;
 }
@@ -86,7 +90,7 @@ void CSliderDlg::BuildControls() {
             slider->setObjectName(IdName(row.sliderId));
             slider->setMinimumWidth(150);
             auto* edit = MakeEditBox(row, box);
-            auto* label = new QLabel(QString::fromLatin1(row.label), box);
+            auto* label = new QLabel(LabelText(row) + QLatin1Char(':'), box);
             label->setBuddy(edit);
             const QString name = RowName(m_layout, row, group);
             slider->setAccessibleName(name);

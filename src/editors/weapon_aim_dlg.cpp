@@ -5,20 +5,20 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // Aim Accuracy, left column
-    Thousandths(1200, 1201, "Machinegun:", FieldId::aim_accuracy_machinegun),
-    Thousandths(1202, 1207, "Rocket Launcher:", FieldId::aim_accuracy_rocketlauncher),
-    Thousandths(1203, 1206, "Lightning Gun:", FieldId::aim_accuracy_lightning),
-    Thousandths(1204, 1205, "Railgun:", FieldId::aim_accuracy_railgun),
+    Thousandths(1200, 1201, FieldId::aim_accuracy_machinegun),
+    Thousandths(1202, 1207, FieldId::aim_accuracy_rocketlauncher),
+    Thousandths(1203, 1206, FieldId::aim_accuracy_lightning),
+    Thousandths(1204, 1205, FieldId::aim_accuracy_railgun),
     // Aim Accuracy, right column
-    Thousandths(1208, 1215, "Shotgun:", FieldId::aim_accuracy_shotgun),
-    Thousandths(1209, 1214, "Grenade Launcher:", FieldId::aim_accuracy_grenadelauncher),
-    Thousandths(1210, 1213, "Plasma Gun:", FieldId::aim_accuracy_plasmagun),
-    Thousandths(1211, 1212, "BFG10K:", FieldId::aim_accuracy_bfg10k),
+    Thousandths(1208, 1215, FieldId::aim_accuracy_shotgun),
+    Thousandths(1209, 1214, FieldId::aim_accuracy_grenadelauncher),
+    Thousandths(1210, 1213, FieldId::aim_accuracy_plasmagun),
+    Thousandths(1211, 1212, FieldId::aim_accuracy_bfg10k),
     // Aim Skill
-    Thousandths(1219, 1217, "Rocket Launcher:", FieldId::aim_skill_rocketlauncher),
-    Thousandths(1027, 1028, "Plasma Gun:", FieldId::aim_skill_plasmagun),
-    Thousandths(1218, 1216, "Grenade Launcher:", FieldId::aim_skill_grenadelauncher),
-    Thousandths(1029, 1030, "BFG10K:", FieldId::aim_skill_bfg10k),
+    Thousandths(1219, 1217, FieldId::aim_skill_rocketlauncher),
+    Thousandths(1027, 1028, FieldId::aim_skill_plasmagun),
+    Thousandths(1218, 1216, FieldId::aim_skill_grenadelauncher),
+    Thousandths(1029, 1030, FieldId::aim_skill_bfg10k),
 };
 
 constexpr SliderGroup kGroups[] = {

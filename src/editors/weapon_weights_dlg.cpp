@@ -5,17 +5,17 @@ namespace {
 
 constexpr SliderBinding kRows[] = {
     // left column
-    Weight(1010, 1012, "Gauntlet:", FieldId::ww_gauntlet),
-    Weight(1005, 1006, "Machinegun:", FieldId::ww_machinegun),
-    Weight(1014, 1015, "Rocket Launcher:", FieldId::ww_rocketlauncher),
-    Weight(1009, 1019, "BFG10K:", FieldId::ww_bfg10k),
-    Weight(1022, 1023, "Plasma Gun:", FieldId::ww_plasmagun),
+    Weight(1010, 1012, FieldId::ww_gauntlet),
+    Weight(1005, 1006, FieldId::ww_machinegun),
+    Weight(1014, 1015, FieldId::ww_rocketlauncher),
+    Weight(1009, 1019, FieldId::ww_bfg10k),
+    Weight(1022, 1023, FieldId::ww_plasmagun),
     // right column
-    Weight(1011, 1013, "Shotgun:", FieldId::ww_shotgun),
-    Weight(1007, 1008, "Grenade Launcher:", FieldId::ww_grenadelauncher),
-    Weight(1016, 1017, "Railgun:", FieldId::ww_railgun),
-    Weight(1020, 1021, "Lightning Gun:", FieldId::ww_lightning),
-    Weight(1024, 1025, "Grapple:", FieldId::ww_grapple),
+    Weight(1011, 1013, FieldId::ww_shotgun),
+    Weight(1007, 1008, FieldId::ww_grenadelauncher),
+    Weight(1016, 1017, FieldId::ww_railgun),
+    Weight(1020, 1021, FieldId::ww_lightning),
+    Weight(1024, 1025, FieldId::ww_grapple),
 };
 
 constexpr SliderGroup kGroups[] = {{"Weapon Preferences", 0, 10, 5}};

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/game_file_kinds.h"
 #include "core/record_fields.h"
 #include "generate/game_file_text.h"
 
@@ -49,9 +50,9 @@ GameFile BotEntryFile(const GenerationTexts& texts, bool buildFolders) {
     std::string model = texts.model.empty() ? cleanName : texts.model;
     if (!texts.skin.empty()) model += "/" + texts.skin;
     AppendEntryLine(content, Field(FieldId::model).entryKey, model);
-    AppendEntryLine(content, Field(FieldId::main_file).entryKey, "bots/" + texts.mainFileName);
+    AppendEntryLine(content, Field(FieldId::main_file).entryKey, std::string(kBotsFolder) + "/" + texts.mainFileName);
     content += "}\n";
-    return MakeGameFile(GameFileKind::BotEntry, (buildFolders ? "scripts/" : "") + cleanName + ".bot", content);
+    return MakeGameFile(std::nullopt, (buildFolders ? "scripts/" : "") + cleanName + ".bot", content);
 }
 
 }  // namespace zelk

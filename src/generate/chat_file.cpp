@@ -18,7 +18,7 @@ constexpr std::string_view kGroupSeparator =
 
 GameFile ChatFile(const ChatBlock& chat, int variant, const BotRecord& bot) {
     const std::string mainFile(FieldText(bot.main_file));
-    const GameFileName file = ResolveGameFile(FieldText(chat.chat_file), 't', variant, mainFile);
+    const GameFileName file = ResolveGameFile(FieldText(chat.chat_file), GameFileKind::Chat, variant, mainFile);
     const std::string chatName = ResolveChatName(FieldText(chat.chat_name), CleanedBotName(bot), variant);
     return ChatFile(chat, file, chatName, std::string(FieldText(bot.name)));
 }

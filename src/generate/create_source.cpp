@@ -49,7 +49,7 @@ std::string ParentFolder(std::string folder) {
     return folder;
 }
 
-std::string FailureMessage(const FileSetFailure& failure, GameFileKind kind, Prompter& prompter) {
+std::string FailureMessage(const FileSetFailure& failure, std::optional<GameFileKind> kind, Prompter& prompter) {
     std::string first;
     switch (failure.stage) {
         case FileSetStage::MakeFolder: first = "Source not created, error making a folder"; break;
@@ -115,7 +115,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     std::vector<FileSetEntry> targets;
     targets.reserve(built.files.size());
     for (const GameFile& file : built.files) {
-        std::string path = (file.kind == GameFileKind::BotEntry ? entryFolder : scriptFolder) + file.path;
+        std::string path = (IsBotEntry(file) ? entryFolder : scriptFolder) + file.path;
         MakeSeparatorsNative(path);
         targets.push_back({std::move(path), file.bytes});
     }

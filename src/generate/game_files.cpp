@@ -10,7 +10,7 @@ namespace {
 
 void AddFile(std::vector<GameFile>& files, GameFile file) {
     for (GameFile& earlier : files) {
-        if (earlier.path == file.path && (earlier.kind == GameFileKind::BotEntry) == (file.kind == GameFileKind::BotEntry)) {
+        if (earlier.path == file.path && IsBotEntry(earlier) == IsBotEntry(file)) {
             earlier = std::move(file);
             return;
         }
@@ -19,7 +19,7 @@ void AddFile(std::vector<GameFile>& files, GameFile file) {
 }
 
 struct KindCodes {
-    GameFileKind kind;
+    std::optional<GameFileKind> kind;
     GenerationResult openFailed;
     GenerationResult writeFailed;
 };
@@ -29,12 +29,12 @@ constexpr KindCodes kKindCodes[] = {
     {GameFileKind::WeaponWeights, GenerationResult::WeaponFileOpenFailed, GenerationResult::WeaponFileWriteFailed},
     {GameFileKind::ItemWeights, GenerationResult::ItemFileOpenFailed, GenerationResult::ItemFileWriteFailed},
     {GameFileKind::Chat, GenerationResult::ChatFileOpenFailed, GenerationResult::ChatFileWriteFailed},
-    {GameFileKind::BotEntry, GenerationResult::BotEntryOpenFailed, GenerationResult::BotEntryWriteFailed},
+    {std::nullopt, GenerationResult::BotEntryOpenFailed, GenerationResult::BotEntryWriteFailed},
 };
 
 }  // namespace
 
-GameFile MakeGameFile(GameFileKind kind, std::string path, std::string_view content) {
+GameFile MakeGameFile(std::optional<GameFileKind> kind, std::string path, std::string_view content) {
     GameFile file{kind, std::move(path), {}};
     file.bytes.reserve(content.size() + content.size() / 16);
     std::size_t start = 0;
@@ -72,7 +72,7 @@ GameFiles BuildGameFiles(const BotRecord& bot, const GenerationTexts& texts, con
     return result;
 }
 
-GenerationResult FileFailureCode(GameFileKind kind, bool opening) {
+GenerationResult FileFailureCode(std::optional<GameFileKind> kind, bool opening) {
     for (const KindCodes& codes : kKindCodes) {
         if (codes.kind == kind) return opening ? codes.openFailed : codes.writeFailed;
     }

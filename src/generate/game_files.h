@@ -3,6 +3,7 @@
 // the whole set at once and the package zips it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,8 @@
 
 namespace zelk {
 
-enum class GameFileKind { Characteristic, WeaponWeights, ItemWeights, Chat, BotEntry };
-
 struct GameFile {
-    GameFileKind kind;
+    std::optional<GameFileKind> kind;  // nothing for the bot entry file
     // Relative, with '/': below the generation folder for the bot's script
     // files ("bots/tester_c.c" with BuildFold, "tester_c.c" without), below
     // the folder one up for the bot entry file ("scripts/tester.bot").
@@ -26,7 +25,9 @@ struct GameFile {
 };
 
 // A file from the content a writer built with "\n" line ends.
-GameFile MakeGameFile(GameFileKind kind, std::string path, std::string_view content);
+GameFile MakeGameFile(std::optional<GameFileKind> kind, std::string path, std::string_view content);
+
+inline bool IsBotEntry(const GameFile& file) { return !file.kind.has_value(); }
 
 struct GameFiles {
     GenerationResult code = GenerationResult::Ok;  // a bot without name, gender or main file
@@ -41,6 +42,6 @@ struct GameFiles {
 GameFiles BuildGameFiles(const BotRecord& bot, const GenerationTexts& texts, const AppSettings& settings);
 
 // The message shown when a file of this kind cannot be opened or written.
-GenerationResult FileFailureCode(GameFileKind kind, bool opening);
+GenerationResult FileFailureCode(std::optional<GameFileKind> kind, bool opening);
 
 }  // namespace zelk

@@ -5,25 +5,24 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] GenerationResult : int {
-    Ok = 0,
-    MainFileOpenFailed = 11,
-    MainFileWriteFailed = 12,
-    NoBotName = 14,
-    NoBotGender = 15,
-    NoMainFile = 16,
-    WeaponFileOpenFailed = 21,
-    WeaponFileWriteFailed = 22,
-    ItemFileOpenFailed = 31,
-    ItemFileWriteFailed = 32,
-    ChatFileOpenFailed = 41,
-    ChatFileWriteFailed = 42,
-    BotEntryOpenFailed = 51,
-    BotEntryWriteFailed = 52,
+enum class [[nodiscard]] GenerationResult {
+    Ok,
+    MainFileOpenFailed,
+    MainFileWriteFailed,
+    NoBotName,
+    NoBotGender,
+    NoMainFile,
+    WeaponFileOpenFailed,
+    WeaponFileWriteFailed,
+    ItemFileOpenFailed,
+    ItemFileWriteFailed,
+    ChatFileOpenFailed,
+    ChatFileWriteFailed,
+    BotEntryOpenFailed,
+    BotEntryWriteFailed,
 };
 
-// The message of a failure code, or nullptr for a code that counts as
-// success (0 and every code not in the table).
+// The message of a failure, or nullptr for Ok.
 const char* GenerationFailureMessage(GenerationResult code);
 
 }  // namespace zelk

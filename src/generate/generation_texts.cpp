@@ -14,7 +14,8 @@ std::string GameFileNameOf(std::string_view stored) {
     return WithDotC(std::move(name));
 }
 
-GameFileName ResolveGameFile(std::string_view stored, char kind, int variant, const std::string& mainFile) {
+GameFileName ResolveGameFile(std::string_view stored, GameFileKind kind, int variant,
+                             const std::string& mainFile) {
     std::string field(stored);
     std::string relative = GameFileNameOf(ResolveFileName(field.c_str(), kind, variant, mainFile.c_str()));
     return {std::move(field), std::move(relative)};
@@ -41,9 +42,12 @@ GenerationTexts ReadGenerationTexts(const BotRecord& bot, bool perSkill) {
         const int variant = perSkill ? block + 1 : 0;
         const SkillBlock& files = bot.skills[perSkill ? block : 0];
         LevelTexts& level = texts.levels[block];
-        level.item = ResolveGameFile(FieldText(files.items.item_file), 'i', variant, texts.mainFile);
-        level.weapon = ResolveGameFile(FieldText(files.weapons.weapon_file), 'w', variant, texts.mainFile);
-        level.chat = ResolveGameFile(FieldText(files.chat.chat_file), 't', variant, texts.mainFile);
+        auto resolve = [&](std::string_view stored, GameFileKind kind) {
+            return ResolveGameFile(stored, kind, variant, texts.mainFile);
+        };
+        level.item = resolve(FieldText(files.items.item_file), GameFileKind::ItemWeights);
+        level.weapon = resolve(FieldText(files.weapons.weapon_file), GameFileKind::WeaponWeights);
+        level.chat = resolve(FieldText(files.chat.chat_file), GameFileKind::Chat);
         level.chatName = ResolveChatName(FieldText(files.chat.chat_name), texts.cleanName, variant);
     }
     return texts;

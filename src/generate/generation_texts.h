@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/bot_record.h"
+#include "core/game_file_kinds.h"
 
 namespace zelk {
 
@@ -20,8 +21,8 @@ struct GameFileName {
 };
 
 // The file variant: 0 = one set of weight and chat files for all levels,
-// 1..3 = the files of block 0..2; kind 'w', 'i' or 't'.
-GameFileName ResolveGameFile(std::string_view stored, char kind, int variant, const std::string& mainFile);
+// 1..3 = the files of block 0..2.
+GameFileName ResolveGameFile(std::string_view stored, GameFileKind kind, int variant, const std::string& mainFile);
 
 // The file name as the game's files write it: every backslash made '/', and
 // ".c" appended when missing, so that a reference names the file written.

@@ -6,6 +6,7 @@
 // cannot fill in: a placeholder its chat situation does not get.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

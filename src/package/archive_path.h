@@ -9,7 +9,7 @@ namespace zelk {
 enum class [[nodiscard]] ArchivePathRefusal {
     None,
     Empty,
-    Absolute,          // starts with '/'
+    Absolute,          // starts with '/' or a drive letter
     EmptyComponent,    // "a//b", or a trailing '/'
     ParentComponent,   // a ".." component
     Backslash,         // no separator inside an archive

@@ -18,7 +18,7 @@ BotPackageEntries Refused(std::string message) {
 // Where the game looks a file up from its base folder: the bot's script
 // files below "botfiles", the bot entry file as the generation names it.
 std::string ArchivePathOf(const GameFile& file) {
-    return file.kind == GameFileKind::BotEntry ? file.path : "botfiles/" + file.path;
+    return IsBotEntry(file) ? file.path : "botfiles/" + file.path;
 }
 
 }  // namespace

@@ -65,12 +65,12 @@ SourceRead ReadGameBot(BotRecord& target, const GameFolderView& view, const Game
     } else if (bots.bots.size() == 1) {
         bot = &bots.bots.front();
     } else if (!bots.bots.empty()) {
-        result.code = kSourceSeveralEntries;
+        result.code = SourceReadResult::SeveralEntries;
         for (const GameBot& each : bots.bots) result.entryNames.push_back(each.name);
         return result;
     }
     if (bot == nullptr) {
-        result.code = kSourceEntryNotFound;
+        result.code = SourceReadResult::EntryNotFound;
         result.refused = name;
         return result;
     }

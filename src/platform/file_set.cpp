@@ -29,10 +29,18 @@ std::optional<FileSetFailure> MakeFolder(const fs::path& folder, std::size_t ind
 }  // namespace
 
 std::optional<FileSetFailure> WriteFileSet(std::span<const FileSetEntry> files) {
+    fs::path madeLast;  // the files of a set mostly share their folder
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const fs::path target(files[i].path);
-        if (auto failure = MakeFolder(target.parent_path(), i)) return failure;
+        fs::path folder = fs::path(files[i].path).parent_path();
+        if (folder == madeLast) continue;
+        if (auto failure = MakeFolder(folder, i)) return failure;
+        madeLast = std::move(folder);
     }
+
+    std::vector<std::string> targets;
+    targets.reserve(files.size());
+    for (const FileSetEntry& file : files) targets.push_back(file.path);
+    RemoveStaleTemporaries(targets);
 
     // Every file complete beside its target before any target changes; an
     // OutputFile that goes out of scope unreplaced removes its temporary.
@@ -40,7 +48,8 @@ std::optional<FileSetFailure> WriteFileSet(std::span<const FileSetEntry> files) 
     written.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         auto file = std::make_unique<OutputFile>();
-        if (!file->Open(files[i].path, OutputFile::Mode::Binary, OutputFile::Durability::Regenerable)) {
+        if (!file->Open(files[i].path, OutputFile::Mode::Binary, OutputFile::Durability::Regenerable,
+                        OutputFile::StaleTemporaries::AlreadyRemoved)) {
             return FileSetFailure{FileSetStage::Open, i, files[i].path, file->FailureReason()};
         }
         file->Write(files[i].bytes);

@@ -1,11 +1,14 @@
 #include "platform/output_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/regular_file.h"
@@ -76,7 +79,10 @@ std::string ResolveTarget(const std::string& path) {
     return current.string();
 }
 
-std::FILE* CreateTemporaryBeside(const std::string& target, std::string& temporaryPath) {
+// The temporary file takes the permissions of the target it replaces
+// (targetMode), or those a new file gets.
+std::FILE* CreateTemporaryBeside(const std::string& target, [[maybe_unused]] std::optional<unsigned> targetMode,
+                                 std::string& temporaryPath) {
     const std::string prefix = target + TemporaryInfix() + std::to_string(CurrentProcessId()) + "-";
 #ifdef _WIN32
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -88,9 +94,8 @@ std::FILE* CreateTemporaryBeside(const std::string& target, std::string& tempora
     std::string pattern = prefix + "XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) return nullptr;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
+    if (targetMode) {
+        ::fchmod(fd, static_cast<mode_t>(*targetMode & 07777));
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
@@ -106,24 +111,35 @@ std::FILE* CreateTemporaryBeside(const std::string& target, std::string& tempora
 #endif
 }
 
-// Removes what writers of this target left behind when they were killed
-// before they could clean up: temporary files of this target whose process
-// has ended. Those of a writer still running are left alone.
-void RemoveStaleTemporaries(const std::string& target) {
-    const fs::path targetPath(target);
-    const fs::path folder = targetPath.has_parent_path() ? targetPath.parent_path() : fs::path(".");
-    const std::string prefix = targetPath.filename().string() + TemporaryInfix();
+fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
+
+// Removes, from one folder, what writers of the targets named left behind
+// when they were killed before they could clean up: temporary files of those
+// targets whose process has ended. Those of a writer still running are left
+// alone.
+void RemoveStaleTemporariesIn(const fs::path& folder, const std::vector<std::string>& targetNames) {
     std::error_code error;
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        const std::optional<long> owner = TemporaryOwner(std::string_view(name).substr(prefix.size()));
+        const std::size_t marker = name.rfind(TemporaryInfix());
+        if (marker == std::string::npos) continue;
+        const std::string_view target = std::string_view(name).substr(0, marker);
+        bool ours = false;
+        for (const std::string& targetName : targetNames) ours = ours || target == targetName;
+        if (!ours) continue;
+        const std::optional<long> owner =
+            TemporaryOwner(std::string_view(name).substr(marker + std::string_view(TemporaryInfix()).size()));
         if (owner && !ProcessIsRunning(*owner) && fs::is_regular_file(it->symlink_status(error))) {
             stale.push_back(it->path());
         }
     }
     for (const fs::path& path : stale) fs::remove(path, error);
+}
+
+std::optional<WriteFault>& CurrentWriteFault() {
+    static std::optional<WriteFault> fault;
+    return fault;
 }
 
 bool SyncToDisk([[maybe_unused]] std::FILE* file) {
@@ -140,17 +156,34 @@ bool SyncToDisk([[maybe_unused]] std::FILE* file) {
 
 OutputFile::~OutputFile() { Abandon(); }
 
-bool OutputFile::Open(const std::string& path, Mode mode, Durability durability) {
+void RemoveStaleTemporaries(std::span<const std::string> targets) {
+    std::vector<std::pair<fs::path, std::vector<std::string>>> folders;
+    for (const std::string& target : targets) {
+        const fs::path path(target);
+        const fs::path folder = FolderOf(path);
+        auto found = std::find_if(folders.begin(), folders.end(), [&](const auto& f) { return f.first == folder; });
+        if (found == folders.end()) found = folders.insert(folders.end(), {folder, {}});
+        found->second.push_back(path.filename().string());
+    }
+    for (const auto& [folder, names] : folders) RemoveStaleTemporariesIn(folder, names);
+}
+
+bool OutputFile::Open(const std::string& path, Mode mode, Durability durability, StaleTemporaries stale) {
     Abandon();
     mode_ = mode;
     durability_ = durability;
     failed_ = false;
     finished_ = false;
     reason_.clear();
-    target_ = ResolveTarget(path);
-    if (target_.empty()) return Fail(ELOOP);
     std::error_code error;
-    fs::file_status status = fs::status(target_, error);
+    fs::file_status status = fs::symlink_status(path, error);
+    if (fs::is_symlink(status)) {
+        target_ = ResolveTarget(path);
+        if (target_.empty()) return Fail(ELOOP);
+        status = fs::status(target_, error);
+    } else {
+        target_ = path;
+    }
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         if (fs::is_directory(status)) return Fail(EISDIR);
         file_ = OpenCharacterDeviceForWriting(target_);  // a device: in place; anything else refused
@@ -160,10 +193,19 @@ bool OutputFile::Open(const std::string& path, Mode mode, Durability durability)
 #ifndef _WIN32
     if (fs::exists(status) && ::access(target_.c_str(), W_OK) != 0) return Fail(errno);
 #endif
-    RemoveStaleTemporaries(target_);
+    // A link's target lies elsewhere than the caller looked.
+    if (stale == StaleTemporaries::Remove || target_ != path) {
+        const fs::path resolved(target_);
+        RemoveStaleTemporariesIn(FolderOf(resolved), {resolved.filename().string()});
+    }
+    std::optional<unsigned> targetMode;
+    if (fs::exists(status)) targetMode = static_cast<unsigned>(status.permissions());
     errno = 0;
-    file_ = CreateTemporaryBeside(target_, temporary_);
-    return file_ != nullptr || Fail(errno != 0 ? errno : EIO);
+    file_ = CreateTemporaryBeside(target_, targetMode, temporary_);
+    if (file_ == nullptr) return Fail(errno != 0 ? errno : EIO);
+    // Bytes as given go to the system in one write each.
+    if (mode_ == Mode::Binary) std::setvbuf(file_, nullptr, _IONBF, 0);
+    return true;
 }
 
 bool OutputFile::Fail(int error) { return Fail(std::strerror(error != 0 ? error : EIO)); }
@@ -174,8 +216,14 @@ bool OutputFile::Fail(const char* reason) {
     return false;
 }
 
+void SetWriteFault(std::optional<WriteFault> fault) { CurrentWriteFault() = std::move(fault); }
+
 void OutputFile::Write(std::string_view bytes) {
     if (file_ == nullptr || failed_) return;
+    if (const auto& fault = CurrentWriteFault(); fault && std::string_view(target_).ends_with(fault->targetEnd)) {
+        Fail(fault->error);
+        return;
+    }
     if (mode_ == Mode::Binary) {
         if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail(errno);
         return;

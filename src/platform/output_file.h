@@ -13,6 +13,8 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,11 @@ public:
         Regenerable, // not synced: files the program can write again from the project
     };
 
+    enum class StaleTemporaries {
+        Remove,          // look for temporary files of killed writers beside the target
+        AlreadyRemoved,  // the caller did (RemoveStaleTemporaries below)
+    };
+
     OutputFile() = default;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -38,7 +45,8 @@ public:
     // False when the file cannot be written: a missing folder, no right to
     // write, an existing target that is read-only, a path too long, a target
     // that is neither a regular file nor a device.
-    bool Open(const std::string& path, Mode mode, Durability durability = Durability::Synced);
+    bool Open(const std::string& path, Mode mode, Durability durability = Durability::Synced,
+              StaleTemporaries stale = StaleTemporaries::Remove);
 
     // Failures are remembered and reported by Commit.
     void Write(std::string_view bytes);
@@ -75,5 +83,19 @@ private:
     bool finished_ = false;
     std::string reason_;
 };
+
+// What Open does for one target, for a set of targets: each folder is
+// looked through once.
+void RemoveStaleTemporaries(std::span<const std::string> targets);
+
+// For tests of what a failed write leaves behind: while a fault is set,
+// every write to the temporary file of a target whose path ends in
+// targetEnd fails with the error given, as the system fails it (ENOSPC: the
+// disk is full). The program itself never sets one.
+struct WriteFault {
+    std::string targetEnd;
+    int error;
+};
+void SetWriteFault(std::optional<WriteFault> fault);
 
 }  // namespace zelk

@@ -7,6 +7,7 @@
 
 #include "core/bot_defaults.h"
 #include "core/chat_types.h"
+#include "core/game_file_kinds.h"
 #include "core/field_text.h"
 #include "core/skill_fields.h"
 #include "core/text_paths.h"
@@ -106,7 +107,7 @@ std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
 // main_file names the characteristic file below the bots folder, as the bot
 // entry file writes it.
 void StoreMainFile(BotRecord& bot, std::string_view aifile, Reading& reading) {
-    constexpr std::string_view kBots = "bots/";
+    const std::string kBots = std::string(kBotsFolder) + "/";
     std::string_view name = aifile;
     if (aifile.substr(0, kBots.size()) == kBots) {
         name.remove_prefix(kBots.size());
@@ -122,8 +123,8 @@ void StoreMainFile(BotRecord& bot, std::string_view aifile, Reading& reading) {
 // The kinds of file a skill section names, in the order the later phases
 // read them.
 enum FileKind { kItemFile, kWeaponFile, kChatFile, kFileKinds };
-constexpr char kKindLetter[kFileKinds] = {'i', 'w', 't'};
-constexpr FieldId kFileField[kFileKinds] = {FieldId::item_file, FieldId::weapon_file, FieldId::chat_file};
+constexpr GameFileKind kGameKind[kFileKinds] = {GameFileKind::ItemWeights, GameFileKind::WeaponWeights,
+                                                GameFileKind::Chat};
 
 // The names the characteristic file gives each level's files and chat,
 // whole: a name may be longer than its field and still name its file.
@@ -145,16 +146,15 @@ bool OneSet(const Names& byLevel) {
 // other name comes back as written.
 void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, bool oneSet,
                    Reading& reading) {
-    const RecordField& field = Field(kFileField[kind]);
-    const char letter = kKindLetter[kind];
-    const bool derived = name == ResolveFileName("", letter, oneSet ? 0 : block + 1, bot.main_file);
+    const RecordField& field = Field(FactsOf(kGameKind[kind]).nameField);
+    const bool derived = name == ResolveFileName("", kGameKind[kind], oneSet ? 0 : block + 1, bot.main_file);
     char* text = field.text(bot, block, 0);
     if (derived) {
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
     } else if (!StoreFieldText(text, static_cast<std::size_t>(field.width), name)) {
         reading.Add(SkillLabel(block) + ", " + std::string(field.name) + ": " + Shown(name) + " is longer than its " +
                     std::to_string(field.width - 1) + " characters: left empty, so generating names the file " +
-                    ResolveFileName("", letter, oneSet ? 0 : block + 1, bot.main_file));
+                    ResolveFileName("", kGameKind[kind], oneSet ? 0 : block + 1, bot.main_file));
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
     }
 }
@@ -182,7 +182,7 @@ bool IsSectionKey(std::string_view key) {
     for (FieldId id : kSectionTexts) {
         if (Field(id).identifier == key) return true;
     }
-    for (const SkillIntField& field : SkillIntFields()) {
+    for (const RecordField& field : SkillIntFields()) {
         if (field.group == FieldGroup::Characteristic && field.identifier == key) return true;
     }
     return false;
@@ -190,7 +190,7 @@ bool IsSectionKey(std::string_view key) {
 
 std::optional<FileKind> FileKindOf(FieldId field) {
     for (int kind = 0; kind < kFileKinds; ++kind) {
-        if (kFileField[kind] == field) return FileKind(kind);
+        if (FactsOf(kGameKind[kind]).nameField == field) return FileKind(kind);
     }
     return std::nullopt;
 }
@@ -206,7 +206,7 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, bool en
     const std::string where = SkillLabel(block) + " of the characteristic file";
     std::vector<std::string> missing, otherKind, notNumbers;
     SkillBlock& skills = bot.skills[block];
-    for (const SkillIntField& field : SkillIntFields()) {
+    for (const RecordField& field : SkillIntFields()) {
         if (field.group != FieldGroup::Characteristic) continue;
         auto found = section.values.find(field.identifier);
         if (found == section.values.end()) {
@@ -259,7 +259,7 @@ std::vector<std::string_view> WeightNames(FieldGroup group, std::string_view ide
 void ReadWeights(std::string_view bytes, FieldGroup group, SkillBlock& skills, const std::string& where,
                  Reading& reading) {
     auto inGroup = [group](std::string_view name) {
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             if (field.group == group && field.identifier == name) return true;
         }
         for (const WeightAlias& alias : WeightAliases()) {
@@ -269,7 +269,7 @@ void ReadWeights(std::string_view bytes, FieldGroup group, SkillBlock& skills, c
     };
     const ScriptValues defines = ReadDefines(bytes, inGroup);
     std::vector<std::string> missing, otherNames, notNumbers;
-    for (const SkillIntField& field : SkillIntFields()) {
+    for (const RecordField& field : SkillIntFields()) {
         if (field.group != group) continue;
         auto found = defines.end();
         for (std::string_view name : WeightNames(group, field.identifier)) {
@@ -330,7 +330,7 @@ void CopyLevelValues(FileKind kind, const SkillBlock& from, SkillBlock& to) {
         return;
     }
     const FieldGroup group = kind == kItemFile ? FieldGroup::ItemWeight : FieldGroup::WeaponWeight;
-    for (const SkillIntField& field : SkillIntFields()) {
+    for (const RecordField& field : SkillIntFields()) {
         if (field.group == group) field.ref(to) = field.get(from);
     }
 }
@@ -338,16 +338,16 @@ void CopyLevelValues(FileKind kind, const SkillBlock& from, SkillBlock& to) {
 const BotEntry* ChosenEntry(const std::vector<BotEntry>& entries, const std::string& entryName, SourceRead& result) {
     if (!entryName.empty()) {
         if (const BotEntry* entry = FindBotEntry(entries, entryName)) return entry;
-        result.code = kSourceEntryNotFound;
+        result.code = SourceReadResult::EntryNotFound;
         result.refused = entryName;
         return nullptr;
     }
     if (entries.size() == 1) return &entries.front();
     if (entries.empty()) {
-        result.code = kSourceEntryNotFound;
+        result.code = SourceReadResult::EntryNotFound;
         return nullptr;
     }
-    result.code = kSourceSeveralEntries;
+    result.code = SourceReadResult::SeveralEntries;
     for (const BotEntry& entry : entries) result.entryNames.push_back(entry.Name());
     return nullptr;
 }
@@ -355,7 +355,16 @@ const BotEntry* ChosenEntry(const std::vector<BotEntry>& entries, const std::str
 // A file of the view; a refusal becomes the result's reason.
 std::optional<std::string> ReadViewFile(const GameView& view, const std::string& path, SourceRead& result) {
     ViewFile file = view.Read(path);
-    if (!file.bytes && !file.refusal.empty()) result.refused = file.refusal;
+    if (!file.bytes) {
+        // A refusal names the file itself; otherwise the file where it is
+        // looked for, and the system's reason.
+        if (!file.refusal.empty()) {
+            result.refused = file.refusal;
+        } else {
+            result.path = file.where;
+            result.reason = file.reason;
+        }
+    }
     return std::move(file.bytes);
 }
 
@@ -371,9 +380,10 @@ std::vector<std::string> BotEntryNames(const std::string& botPath) {
 
 SourceRead ReadBotSourceReport(BotRecord& target, const std::string& botPath, const std::string& entryName) {
     SourceRead result;
-    std::optional<std::string> entryBytes = ReadGameFileBytes(botPath);
+    std::optional<std::string> entryBytes = ReadGameFileBytes(botPath, &result.reason);
     if (!entryBytes) {
-        result.code = kSourceBotFileNotOpened;
+        result.code = SourceReadResult::BotFileNotOpened;
+        result.path = botPath;
         return result;
     }
     const std::vector<BotEntry> entries = ReadBotEntries(*entryBytes);
@@ -392,28 +402,29 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
     const std::string aifile = ReadEntry(entry, *bot, reading);
     const bool entryNamed = entry.Value(Field(FieldId::name).entryKey).has_value();
     if (!aifile.empty() && !IsNameBelowFolder(aifile)) {
-        result.code = kSourceNameOutsideFolder;
+        result.code = SourceReadResult::NameOutsideFolder;
         result.refused = "the .bot file names the characteristic file " + Shown(aifile);
         return result;
     }
     if (!aifile.empty()) StoreMainFile(*bot, aifile, reading);
 
-    const std::string mainName = aifile.empty() ? "bots/" + std::string(FieldText(bot->main_file)) : aifile;
+    const std::string mainName =
+        aifile.empty() ? std::string(kBotsFolder) + "/" + std::string(FieldText(bot->main_file)) : aifile;
     LevelNames names;
     {
         std::optional<std::string> main = ReadViewFile(view, BotfilesPath(mainName), result);
         if (!main) {
-            result.code = kSourceMainFileNotOpened;
+            result.code = SourceReadResult::MainFileNotOpened;
             return result;
         }
         const auto sections = ReadSkillSections(*main, IsSectionKey);
         for (int block = 0; block < kSkillLevels; ++block) {
             if (!sections[block].found) {
-                result.code = kSourceSkillNotFound;
+                result.code = SourceReadResult::SkillNotFound;
                 return result;
             }
             if (!sections[block].closed) {
-                result.code = kSourceSkillBraceNotFound;
+                result.code = SourceReadResult::SkillBraceNotFound;
                 return result;
             }
             ReadSection(sections[block], block, *bot, entryNamed, names, reading);
@@ -423,7 +434,7 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
         for (int kind = 0; kind < kFileKinds; ++kind) {
             const std::string& name = names.files[block][kind];
             if (!name.empty() && !IsNameBelowFolder(name)) {
-                result.code = kSourceNameOutsideFolder;
+                result.code = SourceReadResult::NameOutsideFolder;
                 result.refused = "the characteristic file " + Shown(mainName) + " names " + Shown(name) + " at " +
                                  SkillLabel(block);
                 return result;
@@ -446,12 +457,12 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
 
     struct Phase {
         FileKind kind;
-        SourceReadResult (*failure)(int block);
+        SourceReadResult failure;
         const char* what;
     };
-    constexpr Phase kPhases[] = {{kItemFile, ItemWeightsNotOpened, "item weights"},
-                                 {kWeaponFile, WeaponWeightsNotOpened, "weapon weights"},
-                                 {kChatFile, ChatFileNotOpened, "chat file"}};
+    constexpr Phase kPhases[] = {{kItemFile, SourceReadResult::ItemWeightsNotOpened, "item weights"},
+                                 {kWeaponFile, SourceReadResult::WeaponWeightsNotOpened, "weapon weights"},
+                                 {kChatFile, SourceReadResult::ChatFileNotOpened, "chat file"}};
     for (const Phase& phase : kPhases) {
         for (int block = 0; block < kSkillLevels; ++block) {
             const std::string& name = names.files[block][phase.kind];
@@ -470,12 +481,12 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
             }
             std::optional<std::string> bytes = ReadViewFile(view, BotfilesPath(name), result);
             if (!bytes) {
-                result.code = phase.failure(block);
+                result.code = phase.failure;
+                result.level = block;
                 return result;
             }
             const std::string where = SkillLabel(block) + ", " + phase.what + " " + Shown(name);
-            if (phase.kind == kItemFile) ReadWeights(*bytes, FieldGroup::ItemWeight, skills, where, reading);
-            if (phase.kind == kWeaponFile) ReadWeights(*bytes, FieldGroup::WeaponWeight, skills, where, reading);
+            if (phase.kind != kChatFile) ReadWeights(*bytes, FactsOf(kGameKind[phase.kind]).group, skills, where, reading);
             if (phase.kind == kChatFile) ReadChat(*bytes, skills, names.chat[block], where, reading);
         }
     }

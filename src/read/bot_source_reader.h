@@ -18,34 +18,26 @@
 
 namespace zelk {
 
-// The outcome of reading a bot back. The codes of a level's files are
-// computed from the block (below), so not every value has a name.
-enum class [[nodiscard]] SourceReadResult : int {
-    Read = 0,
-    MainFileNotOpened = 10,
-    SkillNotFound = 11,
-    SkillBraceNotFound = 12,
-    BotFileNotOpened = 110,
-    SeveralEntries = 111,    // the bot entry file holds several bots and none was chosen
-    EntryNotFound = 112,     // no bot of the chosen name, or no bot at all
-    NameOutsideFolder = 120, // a file name that is absolute or climbs out of the botfiles folder
+// The outcome of reading a bot back.
+enum class [[nodiscard]] SourceReadResult {
+    Read,
+    MainFileNotOpened,
+    SkillNotFound,
+    SkillBraceNotFound,
+    ItemWeightsNotOpened,    // of the level in SourceRead::level
+    WeaponWeightsNotOpened,  // of the level in SourceRead::level
+    ChatFileNotOpened,       // of the level in SourceRead::level
+    BotFileNotOpened,
+    SeveralEntries,     // the bot entry file holds several bots and none was chosen
+    EntryNotFound,      // no bot of the chosen name, or no bot at all
+    NameOutsideFolder,  // a file name that is absolute or climbs out of the botfiles folder
 };
-inline constexpr SourceReadResult kSourceRead = SourceReadResult::Read;
-inline constexpr SourceReadResult kSourceMainFileNotOpened = SourceReadResult::MainFileNotOpened;
-inline constexpr SourceReadResult kSourceSkillNotFound = SourceReadResult::SkillNotFound;
-inline constexpr SourceReadResult kSourceSkillBraceNotFound = SourceReadResult::SkillBraceNotFound;
-inline constexpr SourceReadResult kSourceBotFileNotOpened = SourceReadResult::BotFileNotOpened;
-inline constexpr SourceReadResult kSourceSeveralEntries = SourceReadResult::SeveralEntries;
-inline constexpr SourceReadResult kSourceEntryNotFound = SourceReadResult::EntryNotFound;
-inline constexpr SourceReadResult kSourceNameOutsideFolder = SourceReadResult::NameOutsideFolder;
-
-// The codes of the files of block 0, 1, 2 (skill 1, 4, 5).
-constexpr SourceReadResult ItemWeightsNotOpened(int block) { return SourceReadResult(20 + 10 * block); }    // 20, 30, 40
-constexpr SourceReadResult WeaponWeightsNotOpened(int block) { return SourceReadResult(50 + 10 * block); }  // 50, 60, 70
-constexpr SourceReadResult ChatFileNotOpened(int block) { return SourceReadResult(80 + 10 * block); }       // 80, 90, 100
 
 struct SourceRead {
     SourceReadResult code = SourceReadResult::Read;
+    int level = 0;                        // the block (0, 1, 2: skill 1, 4, 5) of a level's file
+    std::string path;                     // a file that could not be opened, and why
+    std::string reason;
     std::string refused;                  // NameOutsideFolder: which file names what; EntryNotFound: the name;
                                           // a file not opened: why, when the game's view refused it
     std::vector<std::string> entryNames;  // SeveralEntries: the names of the bots in the file

@@ -1,18 +1,14 @@
 #include "read/botfiles_names.h"
 
+#include "core/relative_path.h"
+
 namespace zelk {
 
 bool IsNameBelowFolder(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\') return false;
-    if (name.size() >= 2 && name[1] == ':') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = name.size();
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
+    // An empty folder name between two slashes stays below: the game's file
+    // system reads "bots//x.c" as "bots/x.c".
+    const RelativePathFault fault = CheckRelativePath(name, PathSeparators::SlashOrBackslash);
+    return fault == RelativePathFault::None || fault == RelativePathFault::EmptyComponent;
 }
 
 }  // namespace zelk

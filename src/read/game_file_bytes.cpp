@@ -1,6 +1,8 @@
 #include "read/game_file_bytes.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -8,17 +10,33 @@
 
 namespace zelk {
 
-std::optional<std::string> ReadGameFileBytes(const std::string& path) {
+namespace {
+
+std::nullopt_t Refuse(std::string* reason, std::string why) {
+    if (reason != nullptr) *reason = std::move(why);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadGameFileBytes(const std::string& path, std::string* reason) {
+    namespace fs = std::filesystem;
     std::error_code error;
     // Only regular files: a folder cannot be read, and a device or a pipe
     // could block or never end. The game's files are a few kilobytes.
-    if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
-    auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxGameFileSize) return std::nullopt;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return Refuse(reason, std::strerror(ENOENT));
+    if (error) return Refuse(reason, error.message());
+    if (fs::is_directory(status)) return Refuse(reason, std::strerror(EISDIR));
+    if (!fs::is_regular_file(status)) return Refuse(reason, "not a regular file");
+    auto size = fs::file_size(path, error);
+    if (error) return Refuse(reason, error.message());
+    if (size > kMaxGameFileSize) return Refuse(reason, std::strerror(EFBIG));
     // Checked again by the open itself, in case the file was swapped for a
     // FIFO after the look above.
+    errno = 0;
     std::FILE* file = OpenRegularFileForReading(path);
-    if (file == nullptr) return std::nullopt;
+    if (file == nullptr) return Refuse(reason, std::strerror(errno != 0 ? errno : EIO));
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(size));
     char chunk[16384];
@@ -31,9 +49,11 @@ std::optional<std::string> ReadGameFileBytes(const std::string& path) {
         bytes.append(chunk, count);
         tooLong = bytes.size() > kMaxGameFileSize;
     }
-    bool failed = tooLong || std::ferror(file) != 0;
+    const bool readFailed = std::ferror(file) != 0;
+    const int readError = errno;
     std::fclose(file);
-    if (failed) return std::nullopt;
+    if (tooLong) return Refuse(reason, std::strerror(EFBIG));
+    if (readFailed) return Refuse(reason, std::strerror(readError != 0 ? readError : EIO));
     return bytes;
 }
 

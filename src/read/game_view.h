@@ -13,6 +13,10 @@ namespace zelk {
 struct ViewFile {
     std::optional<std::string> bytes;
     std::string refusal;  // empty when the file is simply missing or unreadable; else names the file and why
+    // Without a refusal, for a loose file: where it was looked for on disk,
+    // and the system's reason it could not be read.
+    std::string where;
+    std::string reason;
 };
 
 class GameView {

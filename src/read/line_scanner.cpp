@@ -15,7 +15,7 @@ LineResult ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipCommen
         int ch = file.Get();
         if (ch == LineSource::kEnd) {
             line[stored] = '\0';
-            return stored == 0 ? kLineFileEnded : kLineEndedInLastLine;
+            return stored == 0 ? LineResult::FileEnded : LineResult::EndedInLastLine;
         }
         if (ch == '\n') break;
         line[stored++] = static_cast<char>(ch);
@@ -37,7 +37,7 @@ LineResult ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipCommen
     line[stored] = '\0';
     std::size_t length = std::strlen(line);
     while (length > 0 && IsBlank(line[length - 1])) line[--length] = '\0';
-    return kLineRead;
+    return LineResult::Read;
 }
 
 // Reads a line and gives its text as a view: into the numbered lines when
@@ -80,7 +80,7 @@ int SkipLines(LineSource& file, int count) {
     NumberLines(file, count);
     const auto& lines = file.NumberedLines();
     std::size_t wanted = static_cast<std::size_t>(count);
-    if (lines.size() >= wanted && lines[wanted - 1].result == kLineRead) {
+    if (lines.size() >= wanted && lines[wanted - 1].result == LineResult::Read) {
         file.Seek(lines[wanted - 1].end);
         return 0;
     }
@@ -113,7 +113,7 @@ int FindLine(LineSource& file, const char* key, bool skipComments, int startLine
         if (lastLine != 0 && counter == lastLine) return -1;
         ++counter;
         std::size_t start = file.Tell();
-        if (ReadLineView(file, scratch, skipComments, text) != kLineRead) return -1;
+        if (ReadLineView(file, scratch, skipComments, text) != LineResult::Read) return -1;
         if (text.find(key) != std::string_view::npos) {
             file.Seek(start);
             return counter;
@@ -124,38 +124,6 @@ int FindLine(LineSource& file, const char* key, bool skipComments, int startLine
 int GoToLine(LineSource& file, int n) {
     if (n == -1) return -1;
     return SkipLines(file, n - 1);
-}
-
-int NextBraceLine(LineSource& file, int startLine, int& depth) {
-    int counter = 0;
-    if (startLine != 0) {
-        SkipLines(file, startLine);
-        counter = startLine;
-    }
-    LineBuffer scratch;
-    std::string_view text;
-    for (;;) {
-        ++counter;
-        if (ReadLineView(file, scratch, true, text) != kLineRead) return -1;
-        if (text.find('{') != std::string_view::npos) {
-            ++depth;
-            return counter;
-        }
-        if (text.find('}') != std::string_view::npos) {
-            --depth;
-            return counter;
-        }
-    }
-}
-
-int FindMatchingBrace(LineSource& file, int startLine) {
-    int depth = 0;
-    int line = startLine;
-    do {
-        line = NextBraceLine(file, line, depth);
-        if (line == -1) return -1;
-    } while (depth > 0);
-    return line;
 }
 
 }  // namespace zelk

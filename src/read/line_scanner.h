@@ -1,7 +1,7 @@
 // The line scanner: reading a line with comments removed, finding a line by
-// its text, going to a line by its number and matching braces. The
-// settings file has a one-pass reader of its own (settings/settings_lines.h)
-// and the game's files are read by their tokens (script_tokens.h).
+// its text and going to a line by its number. The settings file has a
+// one-pass reader of its own (settings/settings_lines.h) and the game's
+// files are read by their tokens (script_tokens.h).
 //
 // The scanner keeps no state of its own between calls: the file's read
 // position is its only state, and every operation says where it leaves it.
@@ -18,14 +18,13 @@ inline constexpr int kLineLength = 128;
 inline constexpr int kLineBufferSize = kLineLength + 1;
 using LineBuffer = char[kLineBufferSize];
 
-// ReadLine results: LineResult (line_source.h), kLineRead, kLineEndedInLastLine, kLineFileEnded.
-
 // Reads the next line, at most 128 characters, into the buffer: the line
 // feed is not stored, trailing blanks and tabs are removed. A longer line
 // comes back in pieces. With skipComments, "//" ends the line and drops the
 // rest of the physical line; "/*" ends the line and leaves the file at the
 // start of the line holding the closing "*/" (at the end without one).
-// The text of result 1 is no line: nobody uses it.
+// Returns a LineResult (line_source.h); the text that comes with
+// EndedInLastLine is no line: nobody uses it.
 LineResult ReadLine(LineSource& file, LineBuffer& line, bool skipComments);
 
 // The number of the first line that holds key, or -1. startLine 0 searches
@@ -39,15 +38,5 @@ int FindLine(LineSource& file, const char* key, bool skipComments, int startLine
 // (nothing done) for n == -1, else the number of the line at which the file
 // ended.
 int GoToLine(LineSource& file, int n);
-
-// The number of the next line holding a brace, or -1 at the end. A line
-// holding "{" adds one to depth, one holding only "}" takes one away. A
-// startLine other than 0 rewinds and starts behind that line. The file is
-// left behind the line found.
-int NextBraceLine(LineSource& file, int startLine, int& depth);
-
-// The number of the line holding the brace that closes the block whose first
-// brace follows line startLine, or -1.
-int FindMatchingBrace(LineSource& file, int startLine);
 
 }  // namespace zelk

@@ -18,14 +18,11 @@
 namespace zelk {
 
 // ReadLine results.
-enum class [[nodiscard]] LineResult : int {
-    Read = 0,
-    EndedInLastLine = 1,  // the file ended in a last line without a line feed
-    FileEnded = 2,        // the file ended before any character
+enum class [[nodiscard]] LineResult {
+    Read,
+    EndedInLastLine,  // the file ended in a last line without a line feed
+    FileEnded,        // the file ended before any character
 };
-inline constexpr LineResult kLineRead = LineResult::Read;
-inline constexpr LineResult kLineEndedInLastLine = LineResult::EndedInLastLine;
-inline constexpr LineResult kLineFileEnded = LineResult::FileEnded;
 
 class LineSource {
 public:

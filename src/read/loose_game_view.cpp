@@ -45,14 +45,16 @@ ViewFile LooseGameView::Read(const std::string& path) const {
     ViewFile file;
     const std::string disk = DiskPath(path);
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(disk, error))) return file;
-    const std::string real = RealPath(disk);
-    if (real.empty()) return file;  // a link that never ends
-    if (!Confines(disk)) {
-        file.refusal = path + " leads outside the game folder (to " + real + ")";
-        return file;
+    if (std::filesystem::exists(std::filesystem::symlink_status(disk, error))) {
+        // A link that never ends has no real path; reading it fails below.
+        const std::string real = RealPath(disk);
+        if (!real.empty() && !Confines(disk)) {
+            file.refusal = path + " leads outside the game folder (to " + real + ")";
+            return file;
+        }
     }
-    file.bytes = ReadGameFileBytes(disk);
+    file.where = disk;
+    file.bytes = ReadGameFileBytes(disk, &file.reason);
     return file;
 }
 

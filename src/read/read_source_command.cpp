@@ -12,23 +12,17 @@ struct CodeMessage {
 };
 
 constexpr CodeMessage kMessages[] = {
-    {kSourceRead, "Source read successfully"},
-    {kSourceMainFileNotOpened, "Source not read, error opening main file"},
-    {kSourceSkillNotFound, "Source not read, could not find skill"},
-    {kSourceSkillBraceNotFound, "Source not read, could not find skill's matching brace"},
-    {ItemWeightsNotOpened(0), "Source not read, error opening item weights file"},
-    {ItemWeightsNotOpened(1), "Source not read, error opening item weights file"},
-    {ItemWeightsNotOpened(2), "Source not read, error opening item weights file"},
-    {WeaponWeightsNotOpened(0), "Source not read, error opening weapon weights file"},
-    {WeaponWeightsNotOpened(1), "Source not read, error opening weapon weights file"},
-    {WeaponWeightsNotOpened(2), "Source not read, error opening weapon weights file"},
-    {ChatFileNotOpened(0), "Source not read, error opening chat convos file"},
-    {ChatFileNotOpened(1), "Source not read, error opening chat convos file"},
-    {ChatFileNotOpened(2), "Source not read, error opening chat convos file"},
-    {kSourceBotFileNotOpened, "Source not read, error opening .bot file"},
-    {kSourceSeveralEntries, "Source not read, the .bot file holds several bots; choose one of:"},
-    {kSourceEntryNotFound, "Source not read, the .bot file holds no bot named"},
-    {kSourceNameOutsideFolder, "Source not read, a file name lies outside the game's botfiles folder:"},
+    {SourceReadResult::Read, "Source read successfully"},
+    {SourceReadResult::MainFileNotOpened, "Source not read, error opening main file"},
+    {SourceReadResult::SkillNotFound, "Source not read, could not find skill"},
+    {SourceReadResult::SkillBraceNotFound, "Source not read, could not find skill's matching brace"},
+    {SourceReadResult::ItemWeightsNotOpened, "Source not read, error opening item weights file"},
+    {SourceReadResult::WeaponWeightsNotOpened, "Source not read, error opening weapon weights file"},
+    {SourceReadResult::ChatFileNotOpened, "Source not read, error opening chat convos file"},
+    {SourceReadResult::BotFileNotOpened, "Source not read, error opening .bot file"},
+    {SourceReadResult::SeveralEntries, "Source not read, the .bot file holds several bots; choose one of:"},
+    {SourceReadResult::EntryNotFound, "Source not read, the .bot file holds no bot named"},
+    {SourceReadResult::NameOutsideFolder, "Source not read, a file name lies outside the game's botfiles folder:"},
 };
 
 std::string CodeText(SourceReadResult code) {
@@ -47,30 +41,32 @@ std::string LeftOutList(const std::vector<std::string>& leftOut, std::size_t sho
     return list;
 }
 
-std::string ReadSourceMessage(const SourceRead& outcome, ReadFrom from) {
+std::string ReadSourceMessage(const SourceRead& outcome, const Prompter& prompter, ReadFrom from) {
     std::string text = CodeText(outcome.code);
     constexpr std::string_view kBotFile = "the .bot file holds";
     if (from == ReadFrom::GameFolder && text.find(kBotFile) != std::string::npos) {
         text.replace(text.find(kBotFile), kBotFile.size(), "the game folder offers");
     }
+    // A file that could not be opened: which one, and why.
+    if (!outcome.path.empty()) text += "\n" + prompter.PathText(outcome.path) + ": " + outcome.reason;
     switch (outcome.code) {
-        case kSourceRead:
+        case SourceReadResult::Read:
             if (!outcome.leftOut.empty()) {
                 text += "\n\n" + std::string(kLeftOutHeading) + "\n" + LeftOutList(outcome.leftOut);
                 text.pop_back();
             }
             break;
-        case kSourceSeveralEntries:
+        case SourceReadResult::SeveralEntries:
             for (const std::string& name : outcome.entryNames) text += "\n" + name;
             break;
-        case kSourceEntryNotFound:
+        case SourceReadResult::EntryNotFound:
             if (outcome.refused.empty()) {
                 return from == ReadFrom::GameFolder ? "Source not read, the game folder offers no bot"
                                                     : "Source not read, the .bot file holds no bot";
             }
             text += " \"" + outcome.refused + "\"";
             break;
-        case kSourceNameOutsideFolder:
+        case SourceReadResult::NameOutsideFolder:
             text += " " + outcome.refused;
             break;
         default:
@@ -104,9 +100,9 @@ bool ReadSourceFile(BotRecord& bot, const std::string& path, Prompter& prompter,
         }
     }
     const SourceRead outcome = ReadBotSourceReport(bot, path, entryName);
-    if (outcome.code == kSourceRead && onReplaced) onReplaced();
-    prompter.Message(ReadSourceMessage(outcome));
-    return outcome.code == kSourceRead;
+    if (outcome.code == SourceReadResult::Read && onReplaced) onReplaced();
+    prompter.Message(ReadSourceMessage(outcome, prompter));
+    return outcome.code == SourceReadResult::Read;
 }
 
 }  // namespace zelk

@@ -27,9 +27,11 @@ inline constexpr std::size_t kLeftOutShown = 10;
 enum class ReadFrom { BotFile, GameFolder };
 
 // The message shown for the outcome of ReadBotSourceReport: on success
-// "Source read successfully", followed by what was left out. A bot looked
-// for in a game's folder is missing from the folder, not from a .bot file.
-std::string ReadSourceMessage(const SourceRead& outcome, ReadFrom from = ReadFrom::BotFile);
+// "Source read successfully", followed by what was left out; a file that
+// could not be opened is named as the prompter shows paths, with the reason.
+// A bot looked for in a game's folder is missing from the folder, not from a
+// .bot file.
+std::string ReadSourceMessage(const SourceRead& outcome, const Prompter& prompter, ReadFrom from = ReadFrom::BotFile);
 
 // The list of what was left out, at most `shown` lines and then "and N more";
 // empty when nothing was.

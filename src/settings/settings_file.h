@@ -9,10 +9,10 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] SettingsFileResult : int {
-    Ok = 0,
-    Failed = 1,  // reading: not opened (nothing changed); writing: not written (the old file stays)
-    TooLarge = 2,  // reading: larger than kMaxSettingsFileSize, not read (nothing changed)
+enum class [[nodiscard]] SettingsFileResult {
+    Ok,
+    Failed,  // reading: not opened (nothing changed); writing: not written (the old file stays)
+    TooLarge,  // reading: larger than kMaxSettingsFileSize, not read (nothing changed)
 };
 
 // A settings file is a few hundred bytes; one far larger is no settings

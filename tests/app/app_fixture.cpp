@@ -46,7 +46,7 @@ void MainWindowTest::SaveBotNamed(const char* name, const std::string& path) {
     auto saved = std::make_unique<BotRecord>();
     SetBotDefaults(*saved);
     CopyBytesToField(name, saved->name, sizeof saved->name);
-    ASSERT_EQ(WriteProjectFile(*saved, path), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*saved, path), ProjectFileResult::Ok);
 }
 
 void MainWindowTest::StartWithTom() {

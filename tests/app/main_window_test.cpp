@@ -25,7 +25,7 @@ BotRecord SavedBot(const char* name, const char* gender, int reactiontime) {
     return saved;
 }
 
-void Save(const BotRecord& saved, const std::string& path) { ASSERT_EQ(WriteProjectFile(saved, path), kProjectFileOk); }
+void Save(const BotRecord& saved, const std::string& path) { ASSERT_EQ(WriteProjectFile(saved, path), ProjectFileResult::Ok); }
 
 TEST_F(MainWindowTest, StartsWithTheDefaultBotAndSettingsInAnEmptyFolder) {
     Start();

@@ -32,7 +32,7 @@ public:  // the table of changes works the window as the test does
     using MainWindowTest::TypeName;
     std::unique_ptr<BotRecord> OnDisk(const std::string& path) {
         auto onDisk = std::make_unique<BotRecord>();
-        EXPECT_EQ(ReadProjectFile(*onDisk, path), kProjectFileOk) << path;
+        EXPECT_EQ(ReadProjectFile(*onDisk, path), ProjectFileResult::Ok) << path;
         return onDisk;
     }
     QString Status() { return Control<QStatusBar>(Main::kIdStatusBar)->currentMessage(); }

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, CommandsHaveTheirShortcutsShownInTheMenus) {
 TEST_F(MainWindowTest, CtrlSSavesTheBotToItsFile) {
     auto saved = std::make_unique<BotRecord>();
     SetBotDefaults(*saved);
-    ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), ProjectFileResult::Ok);
     Start(start.file("tom.zlk"));
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, CtrlSSavesTheBotToItsFile) {
     TypeInto(*Control<QLineEdit>(Main::kIdName), "Keyed");
     QTest::keyClick(Control<QLineEdit>(Main::kIdName), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(prompter.saveDialogs.empty());
-    ASSERT_EQ(ReadProjectFile(*saved, start.file("tom.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*saved, start.file("tom.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(saved->name, "Keyed");
     // Ctrl+Z in the box takes back its typing, which is a change to the
     // saved bot; Ctrl+Z elsewhere takes back the step.
@@ -212,7 +212,7 @@ TEST_F(DropTest, AProjectFileIsLoadedAfterTheQuestion) {
     auto saved = std::make_unique<BotRecord>();
     SetBotDefaults(*saved);
     CopyBytesToField("Dropped", saved->name, sizeof saved->name);
-    ASSERT_EQ(WriteProjectFile(*saved, start.file("dropped.zlk")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*saved, start.file("dropped.zlk")), ProjectFileResult::Ok);
     Start();
     window->show();
     TypeInto(*Control<QLineEdit>(Main::kIdName), "Mine");

@@ -21,6 +21,16 @@ using Main = CMainDlg;
 
 class UnsavedChangesTest : public MainWindowTest {
 protected:
+    // A started, shown window with a bot saved as tom.zlk.
+    void StartWithTom() {
+        auto saved = std::make_unique<BotRecord>();
+        SetBotDefaults(*saved);
+        CopyBytesToField("Tom", saved->name, sizeof saved->name);
+        ASSERT_EQ(WriteProjectFile(*saved, start.file("tom.zlk")), ProjectFileResult::Ok);
+        Start(start.file("tom.zlk"));
+        window->show();
+    }
+    void TypeName(const char* name) { TypeInto(*Control<QLineEdit>(Main::kIdName), QString::fromLatin1(name)); }
     std::string SettingsFile() const { return StartFolderFile(start.str(), "zelk.ini"); }
 };
 
@@ -129,7 +139,7 @@ TEST_P(DroppingCommandTest, DiscardGoesOnWithoutSaving) {
     EXPECT_TRUE(GetParam().wentOn(prompter, *window));
     EXPECT_TRUE(prompter.saveDialogs.empty());
     auto onDisk = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tom.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tom.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(onDisk->name, "Tom");
 }
 
@@ -144,7 +154,7 @@ TEST_P(DroppingCommandTest, SaveWritesTheProjectFileThenGoesOn) {
     EXPECT_EQ(prompter.MessageTexts().at(0), "File saved:\n" + start.file("tom.zlk"));
     EXPECT_TRUE(GetParam().wentOn(prompter, *window));
     auto onDisk = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tom.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tom.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(onDisk->name, "Tomas");
 }
 
@@ -160,7 +170,7 @@ TEST_P(DroppingCommandTest, SaveOfAnUntitledBotAsksForTheFile) {
     EXPECT_EQ(prompter.saveDialogs[0].suggestedName, "tomas.zlk");
     EXPECT_TRUE(GetParam().wentOn(prompter, *window));
     auto onDisk = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tomas.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*onDisk, start.file("tomas.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(onDisk->name, "Tomas");
 }
 

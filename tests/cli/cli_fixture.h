@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/bot_record.h"
 #include "support/temp_dir.h"
 

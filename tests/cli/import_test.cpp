@@ -30,7 +30,7 @@ std::unique_ptr<BotRecord> EveryFieldDistinct() {
     int counter = 0;
     for (int block = 0; block < kSkillLevels; ++block) {
         SkillBlock& skill = bot->skills[block];
-        for (const SkillIntField& field : SkillIntFields()) field.ref(skill) = ++counter * 7919;
+        for (const RecordField& field : SkillIntFields()) field.ref(skill) = ++counter * 7919;
         fill(skill.items.item_file, kFileFieldSize, 'i');
         fill(skill.weapons.weapon_file, kFileFieldSize, 'w');
         fill(skill.chat.chat_file, kFileFieldSize, 't');

@@ -32,7 +32,7 @@ TEST_F(CliTest, NewIntoAMissingFolderFailsWithTheSaveMessage) {
     const CliResult result = Run({"new", "-o", "missing/bot.zlk"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "File not saved, error opening file\n");
+    EXPECT_EQ(result.err, "File not saved, error opening file\nmissing/bot.zlk: No such file or directory\n");
     EXPECT_FALSE(Exists("missing"));
 }
 
@@ -66,7 +66,7 @@ TEST_F(CliTest, ShowPrintsExactlyTheDocumentedKeys) {
     for (const char* skill : {"1", "4", "5"}) {
         const nlohmann::json& block = skills.at(skill);
         EXPECT_EQ(block.size(), SkillIntFields().size() + 5) << skill;
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             EXPECT_TRUE(block.at(std::string(field.name)).is_number_integer()) << field.name;
         }
         for (const char* text : {"item_file", "weapon_file", "chat_file", "chat_name"}) {

@@ -64,13 +64,15 @@ TEST_F(BotCommands, SaveBotCancelledOrFailing) {
 
     prompter.fileAnswers.push_back(dir.file("missing/mrbot.zlk"));
     EXPECT_FALSE(SaveBot(*bot, settings, prompter));
-    EXPECT_EQ(prompter.MessageTexts(), Texts{"File not saved, error opening file"});
+    EXPECT_EQ(prompter.MessageTexts(), Texts{"File not saved, error opening file\n" + dir.file("missing/mrbot.zlk") +
+                                             ": No such file or directory"});
 
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     fs::create_symlink("/dev/full", dir.file("full.zlk"));
     prompter.fileAnswers.push_back(dir.file("full.zlk"));
     EXPECT_FALSE(SaveBot(*bot, settings, prompter));
-    EXPECT_EQ(prompter.MessageTexts().back(), "File not saved, error writing file");
+    EXPECT_EQ(prompter.MessageTexts().back(),
+              "File not saved, error writing file\n" + dir.file("full.zlk") + ": No space left on device");
     EXPECT_TRUE(fs::is_symlink(dir.file("full.zlk")));
 }
 
@@ -92,7 +94,7 @@ TEST_F(BotCommands, SaveBotSuggestsTheCleanedNameAsAFileNameAndBotForANamelessBo
 
 TEST_F(BotCommands, LoadBotReplacesTheBotThenSaysSo) {
     const std::string path = dir.file("saved.zlk");
-    ASSERT_EQ(WriteProjectFile(*bot, path), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot, path), ProjectFileResult::Ok);
     auto current = std::make_unique<BotRecord>();
     std::memset(current.get(), 0, sizeof(BotRecord));
     std::memcpy(current->name, "Mr. Bot", sizeof "Mr. Bot");
@@ -157,8 +159,8 @@ TEST_F(BotCommands, MakeDefaultBotFailing) {
 TEST_F(BotCommands, StartupPrefersTheCommandLineFile) {
     auto other = DistinctBot();
     std::memcpy(other->name, "Other", sizeof "Other");
-    ASSERT_EQ(WriteProjectFile(*other, dir.file("other.zlk")), kProjectFileOk);
-    ASSERT_EQ(WriteProjectFile(*bot, dir.file("defbot.ini")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*other, dir.file("other.zlk")), ProjectFileResult::Ok);
+    ASSERT_EQ(WriteProjectFile(*bot, dir.file("defbot.ini")), ProjectFileResult::Ok);
     auto started = std::make_unique<BotRecord>();
     std::memset(started.get(), 0, sizeof(BotRecord));
     LoadStartupBot(*started, dir.str(), dir.file("other.zlk"));

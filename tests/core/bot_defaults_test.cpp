@@ -46,7 +46,7 @@ TEST(SetBotDefaults, FillsNumbersAndChatKeepsFileNames) {
     EXPECT_EQ(bot->skills[1].weapons.ww_grapple, 15);
     for (int block = 0; block < kSkillLevels; ++block) {
         const SkillBlock& skills = bot->skills[block];
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             EXPECT_EQ(FieldValue(skills, field), field.defaults[block]) << field.name << " block " << block;
         }
         for (const auto& type : skills.chat.chat_lines) {
@@ -68,7 +68,7 @@ TEST(CopyBotRecord, CopiesEveryFieldTextsUpToTheirTerminator) {
     for (int block = 0; block < kSkillLevels; ++block) {
         SkillBlock& skills = source->skills[block];
         int value = 1000 * block;
-        for (const SkillIntField& field : SkillIntFields()) field.ref(skills) = ++value;
+        for (const RecordField& field : SkillIntFields()) field.ref(skills) = ++value;
         Put(skills.chat.chat_name, kFileFieldSize, "set" + std::to_string(block));
         for (int type = 0; type < kChatTypeCount; ++type) {
             for (int line = 0; line < kChatResponses; ++line) {
@@ -89,7 +89,7 @@ TEST(CopyBotRecord, CopiesEveryFieldTextsUpToTheirTerminator) {
     EXPECT_STREQ(dest->main_file, "mrbot_c.c");
     EXPECT_EQ(std::string(dest->skin), std::string(kSkinSize - 1, 'S'));  // cut inside its field
     for (int block = 0; block < kSkillLevels; ++block) {
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             EXPECT_EQ(FieldValue(dest->skills[block], field), FieldValue(source->skills[block], field));
         }
         EXPECT_STREQ(dest->skills[block].chat.chat_name, source->skills[block].chat.chat_name);
@@ -123,25 +123,25 @@ TEST(TerminateRecordTexts, EndsEveryTextInsideItsField) {
 }
 
 TEST(ResolveFileName, StoredNameOrDerivedFromMainFile) {
-    struct Case { const char* stored; char kind; int variant; const char* mainFile; const char* expected; };
+    struct Case { const char* stored; GameFileKind kind; int variant; const char* mainFile; const char* expected; };
     const Case cases[] = {
-        {"my/own.c", 'w', 2, "tester_c.c", "my/own.c"},  // a stored name is used as it is
-        {"", 'w', 0, "tester_c.c", "bots/tester_w.c"},
-        {"", 'i', 2, "tester_c.c", "bots/tester_i4.c"},
-        {"", 't', 3, "tester_c.c", "bots/tester_t5.c"},
-        {"", 'w', 1, "tester_c.c", "bots/tester_w1.c"},
-        {"", 'w', 0, "_c.c", "bots/_w.c"},
+        {"my/own.c", GameFileKind::WeaponWeights, 2, "tester_c.c", "my/own.c"},  // a stored name is used as it is
+        {"", GameFileKind::WeaponWeights, 0, "tester_c.c", "bots/tester_w.c"},
+        {"", GameFileKind::ItemWeights, 2, "tester_c.c", "bots/tester_i4.c"},
+        {"", GameFileKind::Chat, 3, "tester_c.c", "bots/tester_t5.c"},
+        {"", GameFileKind::WeaponWeights, 1, "tester_c.c", "bots/tester_w1.c"},
+        {"", GameFileKind::WeaponWeights, 0, "_c.c", "bots/_w.c"},
         // main files that do not end in "_c.c"
-        {"", 'w', 0, "tester", "bots/tester_w.c"},
-        {"", 'w', 2, "foo.c", "bots/foo_w4.c"},
-        {"", 't', 0, "foo_c", "bots/foo_t.c"},
-        {"", 'i', 3, "", "bots/bot_i5.c"},
-        {"", 'i', 0, ".c", "bots/bot_i.c"},
-        {"", 'w', 0, "a_c.c.c", "bots/a_c.c_w.c"},  // only one ".c" goes
+        {"", GameFileKind::WeaponWeights, 0, "tester", "bots/tester_w.c"},
+        {"", GameFileKind::WeaponWeights, 2, "foo.c", "bots/foo_w4.c"},
+        {"", GameFileKind::Chat, 0, "foo_c", "bots/foo_t.c"},
+        {"", GameFileKind::ItemWeights, 3, "", "bots/bot_i5.c"},
+        {"", GameFileKind::ItemWeights, 0, ".c", "bots/bot_i.c"},
+        {"", GameFileKind::WeaponWeights, 0, "a_c.c.c", "bots/a_c.c_w.c"},  // only one ".c" goes
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ResolveFileName(c.stored, c.kind, c.variant, c.mainFile), c.expected)
-            << "'" << c.mainFile << "' " << c.kind << c.variant;
+            << "'" << c.mainFile << "' " << FactsOf(c.kind).letter << c.variant;
     }
     EXPECT_EQ(VariantDigit(0), '\0');
     EXPECT_EQ(VariantDigit(2), '4');

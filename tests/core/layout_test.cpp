@@ -19,7 +19,7 @@ TEST(SkillFields, TableCoversEveryIntegerOfTheBlockOnceInRecordOrder) {
     SkillBlock block{};
     const char* base = reinterpret_cast<const char*>(&block);
     std::ptrdiff_t expected = 0;
-    for (const SkillIntField& field : SkillIntFields()) {
+    for (const RecordField& field : SkillIntFields()) {
         std::ptrdiff_t offset = reinterpret_cast<const char*>(&field.ref(block)) - base;
         if (offset == offsetof(SkillBlock, items.fs_health)) expected += kFileFieldSize;
         if (offset == offsetof(SkillBlock, weapons.ww_gauntlet)) expected += kFileFieldSize;

@@ -30,7 +30,7 @@ inline std::unique_ptr<BotRecord> DistinctBot() {
     for (int block = 0; block < kSkillLevels; ++block) {
         SkillBlock& skills = bot->skills[block];
         int value = 7 + 100 * block;
-        for (const SkillIntField& field : SkillIntFields()) field.ref(skills) = value++;
+        for (const RecordField& field : SkillIntFields()) field.ref(skills) = value++;
         const std::string tag = std::to_string(block);
         PutText(skills.items.item_file, kFileFieldSize, "items" + tag + ".c");
         PutText(skills.weapons.weapon_file, kFileFieldSize, "weapons" + tag + ".c");

@@ -27,7 +27,7 @@ protected:
         settings.CurrentWeightSkill = 4;
         // Every level differs, so a copy shows.
         for (int level = 0; level < kSkillLevels; ++level) {
-            for (const SkillIntField& field : SkillIntFields()) field.ref(bot.skills[level]) += 5 * level;
+            for (const RecordField& field : SkillIntFields()) field.ref(bot.skills[level]) += 5 * level;
         }
     }
 
@@ -62,7 +62,7 @@ TEST_P(ApplyToAllTest, YesThenOkGivesEveryLevelTheShownValues) {
     ApplyThen(true, true);
     auto dialog = GetParam().make(bot, settings, runner, prompter);
     for (int level = 0; level < kSkillLevels; ++level) {
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             const SliderBinding* row = FindRow(dialog->Rows(), field.name);
             int stored = FieldValue(bot.skills[level], field);
             if (row == nullptr) {

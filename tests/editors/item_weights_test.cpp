@@ -71,7 +71,7 @@ TEST_P(ItemWeightsTest, OkInsideKeepsTheTypedTextAndFollowsTheSubDialogsLevel) {
             Type(items, "fs_armor", "7");
             PressOk(d);
         });
-    const SkillIntField& field = *FindSkillIntField(c.field);
+    const RecordField& field = *FindSkillIntField(c.field);
     EXPECT_EQ(FieldValue(bot.skills[2], field), 321);
     EXPECT_EQ(bot.skills[1].items.fs_health, 123);
     EXPECT_EQ(bot.skills[2].items.fs_armor, 7);
@@ -93,7 +93,7 @@ TEST_P(ItemWeightsTest, CancelInsideKeepsTheLevelAndTheTypedText) {
             PressOk(d);
         });
     EXPECT_EQ(bot.skills[1].items.fs_health, 123);
-    const SkillIntField& field = *FindSkillIntField(c.field);
+    const RecordField& field = *FindSkillIntField(c.field);
     EXPECT_EQ(FieldValue(bot.skills[2], field), FieldValue(before.skills[2], field));
     EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{c.notChanged});
 }
@@ -103,7 +103,7 @@ TEST_P(ItemWeightsTest, CancelInsideKeepsTheLevelAndTheTypedText) {
 // its Cancel undoes the sub-dialog's OK too.
 TEST_P(ItemWeightsTest, OkInsideKeepsEveryTypedBoxAndWaitsForTheOutsideOk) {
     const SubDialogCase& c = GetParam();
-    const SkillIntField& field = *FindSkillIntField(c.field);
+    const RecordField& field = *FindSkillIntField(c.field);
     for (const bool okOutside : {true, false}) {
         SetUp();
         settings.OkCancel = false;

@@ -60,7 +60,7 @@ TEST_P(WeightLevelTest, WithoutTabSkillWeightsEditSkillOneWhateverTheWeightSkill
     settings.CurrentWeightSkill = 5;
     auto dialog = maker.make(bot, settings, runner, prompter);
     const SliderBinding& row = dialog->Rows()[0];
-    const SkillIntField& field = Field(row.field);
+    const RecordField& field = Field(row.field);
     const std::int32_t nightmare = FieldValue(bot.skills[2], field);
     runner.scripts.push_back([&](QDialog& d) {
         EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 0);

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(offered.origin == "z.pk3");
         auto bot = std::make_unique<zelk::BotRecord>(*open);
         const zelk::SourceRead outcome = zelk::ReadGameBot(*bot, *view, bots, offered.name);
-        if (outcome.code == zelk::kSourceRead) {
+        if (outcome.code == zelk::SourceReadResult::Read) {
             FUZZ_REQUIRE(zelk::fuzz::TextsEndInFields(*bot));
         } else {
             FUZZ_REQUIRE(zelk::fuzz::SameBytes(*bot, *open));

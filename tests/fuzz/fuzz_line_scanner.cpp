@@ -50,11 +50,11 @@ PLAIN bool PlainHolds(const std::string& line, std::string_view key) {
 PLAIN zelk::LineResult PlainReadLine(PlainFile& file, std::string& line, bool skipComments) {
     char stored[zelk::kLineLength];
     std::size_t count = 0;
-    zelk::LineResult result = zelk::kLineRead;
+    zelk::LineResult result = zelk::LineResult::Read;
     for (;;) {
         int ch = file.Get();
         if (ch < 0) {
-            result = count == 0 ? zelk::kLineFileEnded : zelk::kLineEndedInLastLine;
+            result = count == 0 ? zelk::LineResult::FileEnded : zelk::LineResult::EndedInLastLine;
             break;
         }
         if (ch == '\n') break;
@@ -86,7 +86,7 @@ PLAIN PlainFile::PlainFile(std::string_view raw) {
         bytes.push_back(raw[i]);
     }
     std::string line;
-    while (PlainReadLine(*this, line, true) == zelk::kLineRead) lineEnds.push_back(position);
+    while (PlainReadLine(*this, line, true) == zelk::LineResult::Read) lineEnds.push_back(position);
     position = 0;
 }
 
@@ -114,7 +114,7 @@ PLAIN int PlainFindLine(PlainFile& file, std::string_view key, bool skipComments
         if (lastLine != 0 && counter == lastLine) return -1;
         ++counter;
         std::size_t start = file.position;
-        if (PlainReadLine(file, line, skipComments) != zelk::kLineRead) return -1;
+        if (PlainReadLine(file, line, skipComments) != zelk::LineResult::Read) return -1;
         if (PlainHolds(line, key)) {
             file.position = start;
             return counter;
@@ -123,37 +123,6 @@ PLAIN int PlainFindLine(PlainFile& file, std::string_view key, bool skipComments
 }
 
 PLAIN int PlainGoToLine(PlainFile& file, int n) { return n == -1 ? -1 : PlainSkipLines(file, n - 1); }
-
-PLAIN int PlainNextBraceLine(PlainFile& file, int startLine, int& depth) {
-    int counter = 0;
-    if (startLine != 0) {
-        PlainSkipLines(file, startLine);
-        counter = startLine;
-    }
-    std::string line;
-    for (;;) {
-        ++counter;
-        if (PlainReadLine(file, line, true) != zelk::kLineRead) return -1;
-        if (PlainHolds(line, "{")) {
-            ++depth;
-            return counter;
-        }
-        if (PlainHolds(line, "}")) {
-            --depth;
-            return counter;
-        }
-    }
-}
-
-PLAIN int PlainFindMatchingBrace(PlainFile& file, int startLine) {
-    int depth = 0;
-    int line = startLine;
-    do {
-        line = PlainNextBraceLine(file, line, depth);
-        if (line == -1) return -1;
-    } while (depth > 0);
-    return line;
-}
 
 // The two scanners side by side.
 struct Pair {
@@ -169,7 +138,7 @@ struct Pair {
         zelk::LineResult expectedResult = PlainReadLine(plain, expected, skipComments);
         FUZZ_REQUIRE(result == expectedResult);
         SamePosition();
-        if (result != zelk::kLineRead) return;
+        if (result != zelk::LineResult::Read) return;
         std::string_view text(line);
         FUZZ_REQUIRE(text == expected);
         FUZZ_REQUIRE(text.size() <= static_cast<std::size_t>(zelk::kLineLength));
@@ -250,22 +219,8 @@ void FindEveryKey(Pair& pair, const Probes& probes) {
     }
 }
 
-void MatchEveryBrace(Pair& pair, const Probes& probes) {
-    for (int start : probes.lines) {
-        if (start < 0) continue;
-        FUZZ_REQUIRE(zelk::FindMatchingBrace(pair.real, start) == PlainFindMatchingBrace(pair.plain, start));
-        pair.SamePosition();
-        int depth = 0;
-        int expectedDepth = 0;
-        FUZZ_REQUIRE(zelk::NextBraceLine(pair.real, start, depth) ==
-                     PlainNextBraceLine(pair.plain, start, expectedDepth));
-        FUZZ_REQUIRE(depth == expectedDepth);
-        pair.SamePosition();
-    }
-}
-
 using Operation = void (*)(Pair&, const Probes&);
-constexpr Operation kOperations[] = {ReadEveryLine, GoToEveryProbe, FindEveryKey, MatchEveryBrace};
+constexpr Operation kOperations[] = {ReadEveryLine, GoToEveryProbe, FindEveryKey};
 
 }  // namespace
 

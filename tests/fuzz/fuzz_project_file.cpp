@@ -97,11 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto loaded = std::make_unique<BotRecord>(*open);
     const zelk::ProjectFileResult result = zelk::ReadProjectFile(*loaded, path);
     if (file.size() < zelk::kBotRecordSize) {
-        FUZZ_REQUIRE(result == zelk::kProjectFileShort);
+        FUZZ_REQUIRE(result == zelk::ProjectFileResult::Short);
         FUZZ_REQUIRE(zelk::fuzz::SameBytes(*loaded, *open));
         return 0;
     }
-    FUZZ_REQUIRE(result == zelk::kProjectFileOk);
+    FUZZ_REQUIRE(result == zelk::ProjectFileResult::Ok);
     FUZZ_REQUIRE(zelk::fuzz::TextsEndInFields(*loaded));
     const char* bytes = zelk::fuzz::RecordBytes(*loaded);
     for (std::size_t at = 0; at < zelk::kBotRecordSize; ++at) {
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     auto checked = std::make_unique<BotRecord>(*open);
     const zelk::ProjectFileResult checkedResult = zelk::ReadCheckedProjectFile(*checked, path);
-    FUZZ_REQUIRE(checkedResult == (unterminated ? zelk::ProjectFileResult::NotProjectFile : zelk::kProjectFileOk));
+    FUZZ_REQUIRE(checkedResult == (unterminated ? zelk::ProjectFileResult::NotProjectFile : zelk::ProjectFileResult::Ok));
     FUZZ_REQUIRE(zelk::fuzz::SameBytes(*checked, unterminated ? *open : *loaded));
 
     // Shown and imported again: the same bot, with nothing behind its texts,
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view name = zelk::FieldText(loaded->name);
     if (!name.empty() && zelk::CleanedBotName(name).empty()) refusable = true;
     for (const zelk::SkillBlock& skill : loaded->skills) {
-        for (const zelk::SkillIntField& field : zelk::SkillIntFields()) {
+        for (const zelk::RecordField& field : zelk::SkillIntFields()) {
             if (zelk::FieldValue(skill, field) < 0) refusable = true;
         }
     }

@@ -32,12 +32,15 @@ constexpr std::array<const char*, 5> kFiles = {
 // that line.
 constexpr std::string_view kSeparator = "\n%%\n";
 
-bool IsReaderCode(int code) {
-    constexpr int kCodes[] = {0, 10, 11, 12, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 111, 112, 120};
-    for (int known : kCodes) {
-        if (code == known) return true;
-    }
-    return false;
+// A result the reader defines, and a level only with a level's file.
+bool IsReaderOutcome(const zelk::SourceRead& outcome) {
+    using zelk::SourceReadResult;
+    const auto code = static_cast<int>(outcome.code);
+    if (code < 0 || code > static_cast<int>(SourceReadResult::NameOutsideFolder)) return false;
+    const bool levelFile = outcome.code == SourceReadResult::ItemWeightsNotOpened ||
+                           outcome.code == SourceReadResult::WeaponWeightsNotOpened ||
+                           outcome.code == SourceReadResult::ChatFileNotOpened;
+    return levelFile ? outcome.level >= 0 && outcome.level < zelk::kSkillLevels : outcome.level == 0;
 }
 
 }  // namespace
@@ -63,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zelk::fuzz::FillRecord(*open, 0x3C);
     auto bot = std::make_unique<BotRecord>(*open);
     const zelk::SourceRead outcome = zelk::ReadBotSourceReport(*bot, (game / kFiles[0]).string());
-    FUZZ_REQUIRE(IsReaderCode(static_cast<int>(outcome.code)));
-    if (outcome.code == zelk::kSourceRead) {
+    FUZZ_REQUIRE(IsReaderOutcome(outcome));
+    if (outcome.code == zelk::SourceReadResult::Read) {
         FUZZ_REQUIRE(zelk::fuzz::TextsEndInFields(*bot));
     } else {
         FUZZ_REQUIRE(zelk::fuzz::SameBytes(*bot, *open));
         FUZZ_REQUIRE(outcome.leftOut.empty());
     }
-    if (outcome.code == zelk::kSourceSeveralEntries) FUZZ_REQUIRE(outcome.entryNames.size() > 1);
+    if (outcome.code == zelk::SourceReadResult::SeveralEntries) FUZZ_REQUIRE(outcome.entryNames.size() > 1);
     return 0;
 }

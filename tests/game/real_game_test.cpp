@@ -6,7 +6,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/chat_types.h"
 #include "support/temp_dir.h"
 #include "trial/run_trial.h"

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "generate/chat_conversion.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 
 namespace zelk::test {
 namespace {

@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "core/project_file.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
 
@@ -42,7 +43,7 @@ protected:
         bot_ = TesterBot();
         SaveBot();
     }
-    void SaveBot() { ASSERT_EQ(WriteProjectFile(*bot_, work_.file("tester.zlk")), kProjectFileOk); }
+    void SaveBot() { ASSERT_EQ(WriteProjectFile(*bot_, work_.file("tester.zlk")), ProjectFileResult::Ok); }
 
     TempDir work_;  // the current folder of the tool
     std::unique_ptr<BotRecord> bot_;
@@ -185,7 +186,7 @@ TEST_F(CliGenerateTest, ProjectFileMadeElsewhereCannotWriteOutsideTheBase) {
     const Outcome result = RunCli(work_, "generate tester.zlk --base " + base.string());
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Source not created, item file of skill 1 names a parent folder (..)\n");
+    EXPECT_EQ(result.err, "Source not created, Item Weights File of skill 1 names a parent folder (..)\n");
     EXPECT_TRUE(ReadTree(parent.path()).empty());
     EXPECT_TRUE(fs::is_empty(base));
 }

@@ -8,7 +8,8 @@
 
 #include "core/record_fields.h"
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "platform/console_prompter.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"

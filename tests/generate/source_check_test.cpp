@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -21,30 +22,30 @@ struct CheckCase {
 
 const CheckCase kChecks[] = {
     {"quote in name", false, [](BotRecord& b) { SetText(b.name, "Sgt \"Rock\""); },
-     "Source not created, name holds a double quote"},
+     "Source not created, Bot Name holds a double quote"},
     {"quote in fun name", false, [](BotRecord& b) { SetText(b.funname, "the \"rock\""); },
-     "Source not created, fun name holds a double quote"},
+     "Source not created, Fun Name holds a double quote"},
     {"quote in gender", false, [](BotRecord& b) { SetText(b.gender, "M\""); },
-     "Source not created, gender holds a double quote"},
+     "Source not created, Bot Gender holds a double quote"},
     {"quote in a chat name", true, [](BotRecord& b) { SetText(b.skills[1].chat.chat_name, "ro\"cky"); },
-     "Source not created, chat name of skill 4 holds a double quote"},
+     "Source not created, Chat name of skill 4 holds a double quote"},
     {"quote in an item file", false, [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots/\"i"); },
-     "Source not created, item file of skill 1 holds a double quote"},
+     "Source not created, Item Weights File of skill 1 holds a double quote"},
     {"quote in a weapon file per skill", true,
      [](BotRecord& b) { SetText(b.skills[2].weapons.weapon_file, "w\".c"); },
-     "Source not created, weapon file of skill 5 holds a double quote"},
+     "Source not created, Weapon Weights File of skill 5 holds a double quote"},
     {"quote in a chat file", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_file, "t\""); },
-     "Source not created, chat file of skill 1 holds a double quote"},
+     "Source not created, Chat File of skill 1 holds a double quote"},
     {"quote in the main file that names the others", false, [](BotRecord& b) { SetText(b.main_file, "te\"ster_c.c"); },
-     "Source not created, main file holds a double quote"},
+     "Source not created, Main info file name holds a double quote"},
     {"negative characteristic", false, [](BotRecord& b) { b.skills[1].attack_skill = -1; },
-     "Source not created, attack skill of skill 4 is negative"},
+     "Source not created, Attack Skill of skill 4 is negative"},
     {"negative reaction time", false, [](BotRecord& b) { b.skills[2].reactiontime = -5; },
-     "Source not created, reactiontime of skill 5 is negative"},
+     "Source not created, Reaction Time of skill 5 is negative"},
     {"negative weapon weight", false, [](BotRecord& b) { b.skills[0].weapons.ww_shotgun = -1; },
-     "Source not created, ww shotgun of skill 1 is negative"},
+     "Source not created, Shotgun (ww_shotgun) of skill 1 is negative"},
     {"negative item weight per skill", true, [](BotRecord& b) { b.skills[1].items.pw_quad = -400; },
-     "Source not created, pw quad of skill 4 is negative"},
+     "Source not created, Quad Damge of skill 4 is negative"},
     // Without per-skill files only block 0's weights and file names are written.
     {"negative weight of an unwritten level", false, [](BotRecord& b) { b.skills[1].items.pw_quad = -400; }, nullptr},
     {"quote in an unwritten weapon file", false, [](BotRecord& b) { SetText(b.skills[2].weapons.weapon_file, "w\""); },
@@ -57,33 +58,33 @@ const CheckCase kChecks[] = {
          SetText(b.skills[0].weapons.weapon_file, "w.c");
          SetText(b.skills[0].chat.chat_file, "t.c");
      },
-     "Source not created, main file holds a double quote"},
+     "Source not created, Main info file name holds a double quote"},
     {"quote in an unwritten chat name", false, [](BotRecord& b) { SetText(b.skills[1].chat.chat_name, "ro\"cky"); },
      nullptr},
 
     // The bot entry file drops a key whose value holds '\\', ';' or '"'.
     {"backslash in name", false, [](BotRecord& b) { SetText(b.name, "Back\\slash"); },
-     "Source not created, name holds a backslash"},
+     "Source not created, Bot Name holds a backslash"},
     {"semicolon in fun name", false, [](BotRecord& b) { SetText(b.funname, "semi;colon"); },
-     "Source not created, fun name holds a semicolon"},
+     "Source not created, Fun Name holds a semicolon"},
     {"quote in model", false, [](BotRecord& b) { SetText(b.model, "sar\"ge"); },
-     "Source not created, model holds a double quote"},
+     "Source not created, Model holds a double quote"},
     {"backslash in skin", false, [](BotRecord& b) { SetText(b.skin, "r\\ed"); },
-     "Source not created, skin holds a backslash"},
+     "Source not created, Skin holds a backslash"},
     {"semicolon in main file", false, [](BotRecord& b) { SetText(b.main_file, "te;ster_c.c"); },
-     "Source not created, main file holds a semicolon"},
+     "Source not created, Main info file name holds a semicolon"},
     {"name with no letter or digit", false, [](BotRecord& b) { SetText(b.name, ". ."); },
-     "Source not created, name holds no letter or digit to name the bot's files by"},
+     "Source not created, Bot Name holds no letter or digit to name the bot's files by"},
     // CleanName keeps these, but they name no file.
     {"name that cleans to signs only", false, [](BotRecord& b) { SetText(b.name, "$?~_"); },
-     "Source not created, name holds no letter or digit to name the bot's files by"},
+     "Source not created, Bot Name holds no letter or digit to name the bot's files by"},
     {"name with one Latin-1 letter", false, [](BotRecord& b) { SetText(b.name, "$\xE9"); }, nullptr},
 
     // The script lexer ends a quoted string at a backslash it does not know.
     {"backslash in gender", false, [](BotRecord& b) { SetText(b.gender, "C:\\tmp"); },
-     "Source not created, gender holds a backslash"},
+     "Source not created, Bot Gender holds a backslash"},
     {"backslash in a chat name", true, [](BotRecord& b) { SetText(b.skills[2].chat.chat_name, "ro\\cky"); },
-     "Source not created, chat name of skill 5 holds a backslash"},
+     "Source not created, Chat name of skill 5 holds a backslash"},
     {"backslash in a chat line is escaped", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_lines[0][0], "C:\\tmp"); },
      nullptr},
     {"backslash in a file name is written as a slash", false,
@@ -91,36 +92,36 @@ const CheckCase kChecks[] = {
 
     // Control characters would inject lines into the files.
     {"line feed in fun name", false, [](BotRecord& b) { SetText(b.funname, "x\naifile bots/evil_c.c"); },
-     "Source not created, fun name holds a control character"},
+     "Source not created, Fun Name holds a control character"},
     {"carriage return in a chat name", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_name, "a\rb"); },
-     "Source not created, chat name of skill 1 holds a control character"},
+     "Source not created, Chat name of skill 1 holds a control character"},
     {"line feed in a chat line", false,
      [](BotRecord& b) { SetText(b.skills[0].chat.chat_lines[1][1], "gg\n}\nchat \"x\" {"); },
-     "Source not created, response 2 of Game Exit of skill 1 holds a control character"},
+     "Source not created, Response 2 of Game Exit of skill 1 holds a control character"},
     {"tab in a chat line", false, [](BotRecord& b) { SetText(b.skills[0].chat.chat_lines[1][1], "g\tg"); }, nullptr},
 
     // The older engine can refuse a whole chat file at a double quote.
     {"quote in a chat line per skill", true,
      [](BotRecord& b) { SetText(b.skills[1].chat.chat_lines[23][9], "say \"gg\""); },
-     "Source not created, response 10 of Kill Suicide of skill 4 holds a double quote"},
+     "Source not created, Response 10 of Kill Suicide of skill 4 holds a double quote"},
     {"quote in an unwritten chat line", false,
      [](BotRecord& b) { SetText(b.skills[1].chat.chat_lines[23][9], "say \"gg\""); }, nullptr},
 
     // File names are relative to the game's botfiles folder.
     {"parent folder in main file", false, [](BotRecord& b) { SetText(b.main_file, "../../x"); },
-     "Source not created, main file names a parent folder (..)"},
+     "Source not created, Main info file name names a parent folder (..)"},
     {"absolute main file", false, [](BotRecord& b) { SetText(b.main_file, "/tmp/x_c.c"); },
-     "Source not created, main file is an absolute file name (it must be relative to botfiles)"},
+     "Source not created, Main info file name is an absolute file name (it must be relative to botfiles)"},
     {"empty component in an item file", false, [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots//i.c"); },
-     "Source not created, item file of skill 1 holds an empty folder or file name"},
+     "Source not created, Item Weights File of skill 1 holds an empty folder or file name"},
     {"parent folder behind backslashes in a weapon file", true,
      [](BotRecord& b) { SetText(b.skills[1].weapons.weapon_file, "bots\\..\\..\\w.c"); },
-     "Source not created, weapon file of skill 4 names a parent folder (..)"},
+     "Source not created, Weapon Weights File of skill 4 names a parent folder (..)"},
     {"drive letter in a chat file", true, [](BotRecord& b) { SetText(b.skills[2].chat.chat_file, "C:\\t.c"); },
-     "Source not created, chat file of skill 5 is an absolute file name (it must be relative to botfiles)"},
+     "Source not created, Chat File of skill 5 is an absolute file name (it must be relative to botfiles)"},
     {"control character in an item file", false,
      [](BotRecord& b) { SetText(b.skills[0].items.item_file, "bots/i\x01.c"); },
-     "Source not created, item file of skill 1 holds a control character"},
+     "Source not created, Item Weights File of skill 1 holds a control character"},
 };
 
 TEST_F(GenerationTest, UnreadableValuesStopBeforeAnythingIsMade) {

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
+#include "platform/output_file.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -38,7 +41,20 @@ const TesterFile kTesterFiles[] = {
      "Source not created, error writing .bot file"},
 };
 
-enum class Obstacle { FullDisk, FolderInTheWay };
+enum class Obstacle {
+    LinkToFullDevice,  // the target is a link to /dev/full, which is written in place
+    DiskFull,          // writing the target's temporary file fails as on a full disk
+    FolderInTheWay,    // a folder has the target's name: it cannot be opened for writing
+};
+
+// A full disk under one target while it lives.
+class FullDiskUnder {
+public:
+    explicit FullDiskUnder(const std::string& targetEnd) { SetWriteFault(WriteFault{targetEnd, ENOSPC}); }
+    ~FullDiskUnder() { SetWriteFault(std::nullopt); }
+    FullDiskUnder(const FullDiskUnder&) = delete;
+    FullDiskUnder& operator=(const FullDiskUnder&) = delete;
+};
 
 // A base that holds the Tester as generated, and a changed Tester to
 // generate over it.
@@ -80,20 +96,26 @@ protected:
 };
 
 TEST_F(WorkingBotTest, AFileThatCannotBeWrittenLeavesEveryOldFile) {
-    for (Obstacle obstacle : {Obstacle::FullDisk, Obstacle::FolderInTheWay}) {
+    for (Obstacle obstacle : {Obstacle::LinkToFullDevice, Obstacle::DiskFull, Obstacle::FolderInTheWay}) {
         for (const TesterFile& file : kTesterFiles) {
-            SCOPED_TRACE(file.path);
+            SCOPED_TRACE(std::string(file.path) + " " + std::to_string(static_cast<int>(obstacle)));
             const fs::path target = base_.path() / file.path;
             const std::string saved = ReadTree(base_.path()).at(file.path);
+            if (obstacle == Obstacle::DiskFull) {
+                const auto before = ReadTree(base_.path());
+                const FullDiskUnder full(file.path);
+                ExpectRefusedAndUntouched(before, file.writeMessage, file.path, "No space left on device");
+                continue;
+            }
             fs::remove(target);
-            if (obstacle == Obstacle::FullDisk) {
-                if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+            if (obstacle == Obstacle::LinkToFullDevice) {
+                if (!fs::is_character_file("/dev/full")) continue;  // not on this system
                 fs::create_symlink("/dev/full", target);
             } else {
                 fs::create_directory(target);
             }
             auto before = ReadTree(base_.path());
-            if (obstacle == Obstacle::FullDisk) {
+            if (obstacle == Obstacle::LinkToFullDevice) {
                 before.erase(file.path);  // the device reads as nothing
                 ExpectRefusedAndUntouched(before, file.writeMessage, file.path, "No space left on device");
             } else {

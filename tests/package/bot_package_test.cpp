@@ -16,7 +16,8 @@
 
 #include "core/bot_defaults.h"
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "package/export_package.h"
 #include "package/game_layout.h"
 #include "package/package_env.h"
@@ -183,7 +184,7 @@ TEST_F(BotPackageTest, FileNameLeadingOutOfTheBaseIsRefused) {
         ScriptedPrompter prompter;
         EXPECT_FALSE(ExportPackage(*bot, SettingsWithBase(""), archive.string(), prompter));
         EXPECT_EQ(prompter.MessageTexts(),
-                  std::vector<std::string>{"Package not created, item file of skill 1 names a parent folder (..)"});
+                  std::vector<std::string>{"Package not created, Item Weights File of skill 1 names a parent folder (..)"});
         EXPECT_FALSE(fs::exists(archive));
         EXPECT_EQ(NamesIn(work_.path()), std::vector<std::string>{"tmp"});
         EXPECT_TRUE(NamesIn(TempFolder()).empty());

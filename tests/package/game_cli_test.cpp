@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "package/game_fixture.h"
 
 namespace zelk {

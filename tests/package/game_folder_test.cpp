@@ -56,7 +56,7 @@ TEST(GameFolderTest, ReadsAOneSetBotAtEveryLevel) {
     auto defaults = std::make_unique<BotRecord>();
     SetBotDefaults(*defaults);
     const SourceRead outcome = ReadGameBot(*bot, *opened.view, opened.bots, "alpha");
-    ASSERT_EQ(outcome.code, kSourceRead) << outcome.refused;
+    ASSERT_EQ(outcome.code, SourceReadResult::Read) << outcome.refused;
     EXPECT_EQ(outcome.leftOut, (std::vector<std::string>{
                                    "skill 4 of the characteristic file: not numbers the game reads, or too large for "
                                    "their fields, left at their defaults: CHARACTERISTIC_CAMPER"}));
@@ -85,13 +85,13 @@ TEST(GameFolderTest, LaterPackagesAndLooseFilesOverride) {
     test::GameFixture game;
     const Opened opened = Open(game.Folder());
     auto bot = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadGameBot(*bot, *opened.view, opened.bots, "Beta").code, kSourceRead);
+    ASSERT_EQ(ReadGameBot(*bot, *opened.view, opened.bots, "Beta").code, SourceReadResult::Read);
     EXPECT_EQ(bot->skills[0].attack_skill, 900);
     EXPECT_EQ(bot->skills[2].weapons.ww_gauntlet, 77);
 
     // One package alone is read as it stands.
     const Opened first = Open(game.Path("pak0.pk3"));
-    ASSERT_EQ(ReadGameBot(*bot, *first.view, first.bots, "Beta").code, kSourceRead);
+    ASSERT_EQ(ReadGameBot(*bot, *first.view, first.bots, "Beta").code, SourceReadResult::Read);
     EXPECT_EQ(bot->skills[0].attack_skill, 100);
     EXPECT_EQ(bot->skills[2].weapons.ww_gauntlet, 11);
 }
@@ -101,7 +101,7 @@ TEST(GameFolderTest, TheEntryNamesTheBot) {
     test::GameFixture game;
     const Opened opened = Open(game.Folder());
     auto bot = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadGameBot(*bot, *opened.view, opened.bots, "delta").code, kSourceRead);
+    ASSERT_EQ(ReadGameBot(*bot, *opened.view, opened.bots, "delta").code, SourceReadResult::Read);
     EXPECT_STREQ(bot->name, "Delta");  // the characteristic file says Beta
     EXPECT_STREQ(bot->model, "delta");
     EXPECT_STREQ(bot->skin, "red");
@@ -113,9 +113,9 @@ TEST(GameFolderTest, ABotThatIsNotThereOrAnUnclearChoiceIsRefused) {
     const Opened opened = Open(game.Folder());
     auto bot = std::make_unique<BotRecord>();
     SourceRead outcome = ReadGameBot(*bot, *opened.view, opened.bots, "Nobody");
-    EXPECT_EQ(outcome.code, kSourceEntryNotFound);
+    EXPECT_EQ(outcome.code, SourceReadResult::EntryNotFound);
     outcome = ReadGameBot(*bot, *opened.view, opened.bots, "");
-    EXPECT_EQ(outcome.code, kSourceSeveralEntries);
+    EXPECT_EQ(outcome.code, SourceReadResult::SeveralEntries);
     EXPECT_EQ(outcome.entryNames, (std::vector<std::string>{"Alpha", "Beta", "Delta"}));
 }
 

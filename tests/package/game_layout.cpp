@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "generate/create_source.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "support/scripted_prompter.h"
 
 namespace zelk::test {

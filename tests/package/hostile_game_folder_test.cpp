@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "support/scripted_prompter.h"
 #include "package/game_bots.h"
 #include "package/game_fixture.h"
 #include "read/read_source_command.h"
@@ -120,8 +121,10 @@ TEST_P(HostileReadTest, RefusesTheBotNamingTheFile) {
     auto bot = std::make_unique<BotRecord>();
     auto before = std::make_unique<BotRecord>();
     const SourceRead outcome = ReadGameBot(*bot, *view, ListGameBots(*view), "Beta");
-    EXPECT_EQ(outcome.code, ItemWeightsNotOpened(0));
-    EXPECT_NE(ReadSourceMessage(outcome).find(c.said), std::string::npos) << ReadSourceMessage(outcome);
+    EXPECT_EQ(outcome.code, SourceReadResult::ItemWeightsNotOpened);
+    EXPECT_EQ(outcome.level, 0);
+    const std::string message = ReadSourceMessage(outcome, test::ScriptedPrompter());
+    EXPECT_NE(message.find(c.said), std::string::npos) << message;
     EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
 }
 

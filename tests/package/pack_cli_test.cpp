@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/project_file.h"
-#include "generate/generate_support.h"
+#include "support/bot_builders.h"
+#include "support/golden_tree.h"
 #include "package/game_layout.h"
 #include "package/shell_command.h"
 #include "settings/settings_file.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override {
         GenerationTest::SetUp();
         bot_ = FixtureBot();
-        ASSERT_EQ(WriteProjectFile(*bot_, (work_.path() / "sgtrock.zlk").string()), kProjectFileOk);
+        ASSERT_EQ(WriteProjectFile(*bot_, (work_.path() / "sgtrock.zlk").string()), ProjectFileResult::Ok);
     }
 
     CliResult Run(const std::vector<std::string>& args) { return RunCli(work_.path(), args); }
@@ -107,11 +108,11 @@ TEST_F(PackCliTest, PerLevelFilesFollowZelkIniAndTheOption) {
 
 TEST_F(PackCliTest, RefusedBotFailsOnStderrAndWritesNothing) {
     bot_->skills[2].attack_skill = -5;
-    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), ProjectFileResult::Ok);
     const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Package not created, attack skill of skill 5 is negative\n");
+    EXPECT_EQ(result.err, "Package not created, Attack Skill of skill 5 is negative\n");
     EXPECT_FALSE(fs::exists(Work("sgtrock.pk3")));
 }
 
@@ -119,7 +120,7 @@ TEST_F(PackCliTest, RefusedBotFailsOnStderrAndWritesNothing) {
 // it, and the warning follows the success message on stderr.
 TEST_F(PackCliTest, PlaceholderTheSituationDoesNotGetIsWarnedAboutAfterSuccess) {
     SetText(bot_->skills[0].chat.chat_lines[1][1], "GG #FIRST_PLACE#");  // game_exit gives no first place
-    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), ProjectFileResult::Ok);
     const CliResult result = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.rfind("Package created:\n", 0), 0u) << result.out;
@@ -140,7 +141,7 @@ TEST_F(PackCliTest, StrictRefusesABotWithWarnings) {
 
     SetText(bot_->skills[0].chat.chat_lines[11][0], "hot");
     SetText(bot_->skills[0].chat.chat_lines[27][1], "eleve 50% #");
-    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot_, Work("sgtrock.zlk").string()), ProjectFileResult::Ok);
     const CliResult packed = Run({"pack", "sgtrock.zlk", "-o", "sgtrock.pk3", "--strict"});
     EXPECT_EQ(packed.status, 0) << packed.err;
     EXPECT_EQ(packed.err, "");

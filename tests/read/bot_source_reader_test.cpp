@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/chat_types.h"
+#include "support/scripted_prompter.h"
 #include "read/bot_source_reader.h"
 #include "read/read_source_command.h"
 #include "read/read_fixture.h"
@@ -30,7 +31,7 @@ std::string ChatLine(const BotRecord& bot, int block, const char* identifier, in
 TEST(ReadBotSourceTest, ReadsEveryLevelOfItsOwnFiles) {
     GameFolder game("tester");
     auto bot = test::SentinelBot();
-    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), SourceReadResult::Read);
 
     EXPECT_STREQ(bot->name, "Mr Bot");  // the quoted name whole, blank included
     EXPECT_STREQ(bot->funname, "Bobby the Bot");
@@ -82,7 +83,7 @@ TEST(ReadBotSourceTest, ReadsEveryLevelOfItsOwnFiles) {
 TEST(ReadBotSourceTest, LongNamesAndOneSetOfFilesForAllLevels) {
     GameFolder game("longstem");
     auto bot = test::SentinelBot();
-    ASSERT_EQ(ReadBotSource(*bot, game.Path("scripts/abcdefghijklmnopq.bot")), kSourceRead);
+    ASSERT_EQ(ReadBotSource(*bot, game.Path("scripts/abcdefghijklmnopq.bot")), SourceReadResult::Read);
     EXPECT_STREQ(bot->main_file, "abcdefghijklmnopq_c.c");
     EXPECT_STREQ(bot->funname, "");
     EXPECT_STREQ(bot->skin, "");
@@ -121,7 +122,7 @@ TEST(ReadBotSourceTest, WeightsUnderKnownAliasesAreRead) {
     ASSERT_TRUE(game.Replace(weapons, "#define W_GRAPPLE", "#define GRW"));
     auto bot = test::SentinelBot();
     const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
-    ASSERT_EQ(outcome.code, kSourceRead);
+    ASSERT_EQ(outcome.code, SourceReadResult::Read);
     const SkillBlock& level = bot->skills[0];
     EXPECT_EQ(level.items.pw_quad, 120);
     EXPECT_EQ(level.items.fs_health, 100);
@@ -140,7 +141,7 @@ TEST(ReadBotSourceTest, MalformedNumbersKeepTheDefault) {
     auto defaults = std::make_unique<BotRecord>();
     SetBotDefaults(*defaults);
     auto bot = test::SentinelBot();
-    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+    ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), SourceReadResult::Read);
     EXPECT_EQ(bot->skills[0].camper, defaults->skills[0].camper);
     EXPECT_EQ(bot->skills[0].attack_skill, defaults->skills[0].attack_skill);
     EXPECT_EQ(bot->skills[0].weapons.ww_gauntlet, defaults->skills[0].weapons.ww_gauntlet);
@@ -157,7 +158,7 @@ TEST(ReadBotSourceTest, NamesComeBackAsWrittenUnlessTheirWayOfWritingDerivesThem
         ASSERT_TRUE(game.Replace(characteristic, "\"chat1\"", "\"mrbot1\""));
         ASSERT_TRUE(game.Replace(characteristic, "\"chat4\"", "\"mrbot\""));
         auto bot = test::SentinelBot();
-        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), SourceReadResult::Read);
         EXPECT_STREQ(bot->skills[0].items.item_file, "");  // bots/tester_i1.c is derived per level
         EXPECT_STREQ(bot->skills[1].items.item_file, "bots/special_i.c");
         EXPECT_STREQ(bot->skills[0].chat.chat_name, "");
@@ -176,7 +177,7 @@ TEST(ReadBotSourceTest, NamesComeBackAsWrittenUnlessTheirWayOfWritingDerivesThem
             ASSERT_TRUE(game.Replace(characteristic, from, to)) << from;
         }
         auto bot = test::SentinelBot();
-        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), SourceReadResult::Read);
         for (int block = 0; block < kSkillLevels; ++block) {
             SCOPED_TRACE(block);
             EXPECT_STREQ(bot->skills[block].items.item_file, "bots/tester_i1.c");
@@ -198,12 +199,14 @@ TEST(ReadBotSourceTest, AFileLeadingOutsideTheGameFolderIsRefused) {
     auto bot = test::SentinelBot();
     auto before = test::SentinelBot();
     const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
-    EXPECT_EQ(outcome.code, ItemWeightsNotOpened(0));
-    EXPECT_EQ(ReadSourceMessage(outcome).rfind("Source not read, error opening item weights file: "
-                                               "botfiles/bots/tester_i1.c leads outside the game folder",
-                                               0),
+    EXPECT_EQ(outcome.code, SourceReadResult::ItemWeightsNotOpened);
+    EXPECT_EQ(outcome.level, 0);
+    const std::string message = ReadSourceMessage(outcome, test::ScriptedPrompter());
+    EXPECT_EQ(message.rfind("Source not read, error opening item weights file: "
+                            "botfiles/bots/tester_i1.c leads outside the game folder",
+                            0),
               0u)
-        << ReadSourceMessage(outcome);
+        << message;
     EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
 }
 
@@ -213,6 +216,7 @@ struct FailureCase {
     const char* from;  // nullptr: remove the file
     const char* to;
     SourceReadResult code;
+    int level = 0;  // of a level's file that cannot be opened
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
@@ -229,7 +233,14 @@ TEST_P(ReadFailureTest, GivesItsCodeAndLeavesTheBotAlone) {
     }
     auto bot = test::SentinelBot();
     auto before = test::SentinelBot();
-    EXPECT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), c.code);
+    const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    EXPECT_EQ(outcome.code, c.code);
+    EXPECT_EQ(outcome.level, c.level);
+    // A file that cannot be opened is named, with the system's reason.
+    if (c.from == nullptr) {
+        EXPECT_EQ(outcome.path, game.Path(c.file));
+        EXPECT_EQ(outcome.reason, "No such file or directory");
+    }
     EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
 }
 
@@ -251,35 +262,35 @@ const char kEleventhLine[] = "\"line 10\";\r\n\t\t\"line 11\";";
 INSTANTIATE_TEST_SUITE_P(
     Codes, ReadFailureTest,
     ::testing::Values(
-        FailureCase{"NoBotFile", kTesterBot, nullptr, nullptr, kSourceBotFileNotOpened},
-        FailureCase{"NoMainFile", "botfiles/bots/tester_c.c", nullptr, nullptr, kSourceMainFileNotOpened},
+        FailureCase{"NoBotFile", kTesterBot, nullptr, nullptr, SourceReadResult::BotFileNotOpened},
+        FailureCase{"NoMainFile", "botfiles/bots/tester_c.c", nullptr, nullptr, SourceReadResult::MainFileNotOpened},
         // Without an aifile line the main file's path is the bots folder itself.
-        FailureCase{"MainFileIsAFolder", kTesterBot, "aifile", "comment", kSourceMainFileNotOpened},
-        FailureCase{"NoSkill4", kChar.c_str(), "skill 4", "skill 3", kSourceSkillNotFound},
-        FailureCase{"NoClosingBraceOfSkill5", kChar.c_str(), "0.342\r\n}", "0.342\r\n", kSourceSkillBraceNotFound},
-        FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, ItemWeightsNotOpened(0)},
-        FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, ItemWeightsNotOpened(1)},
-        FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, ItemWeightsNotOpened(2)},
+        FailureCase{"MainFileIsAFolder", kTesterBot, "aifile", "comment", SourceReadResult::MainFileNotOpened},
+        FailureCase{"NoSkill4", kChar.c_str(), "skill 4", "skill 3", SourceReadResult::SkillNotFound},
+        FailureCase{"NoClosingBraceOfSkill5", kChar.c_str(), "0.342\r\n}", "0.342\r\n", SourceReadResult::SkillBraceNotFound},
+        FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened, 0},
+        FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened, 1},
+        FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened, 2},
         // Names outside the botfiles folder are refused before anything is read from them.
         FailureCase{"ItemsAboveTheFolder", kChar.c_str(), "\"bots/tester_i1.c\"", kEndlessItems.c_str(),
-                    kSourceNameOutsideFolder},
+                    SourceReadResult::NameOutsideFolder},
         FailureCase{"AbsoluteChatFile", kChar.c_str(), "\"bots/tester_t1.c\"", "\"/etc/passwd\"",
-                    kSourceNameOutsideFolder},
+                    SourceReadResult::NameOutsideFolder},
         FailureCase{"WeaponsClimbingOut", kChar.c_str(), "\"bots/tester_w1.c\"", "\"bots/../../secret_w.c\"",
-                    kSourceNameOutsideFolder},
+                    SourceReadResult::NameOutsideFolder},
         FailureCase{"MainFileClimbingOut", kTesterBot, "bots/tester_c.c", "../../../secret_c.c",
-                    kSourceNameOutsideFolder},
+                    SourceReadResult::NameOutsideFolder},
         FailureCase{"BackslashClimbingOut", kTesterBot, "bots/tester_c.c", "bots\\..\\..\\x_c.c",
-                    kSourceNameOutsideFolder},
+                    SourceReadResult::NameOutsideFolder},
         // Several bots in the file and none chosen.
-        FailureCase{"SeveralEntries", kTesterBot, "}", "}\r\n{\r\nname\t\tOther\r\n}", kSourceSeveralEntries},
-        FailureCase{"NoEntry", kTesterBot, "{", "", kSourceEntryNotFound},
-        FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr, WeaponWeightsNotOpened(0)},
-        FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr, WeaponWeightsNotOpened(1)},
-        FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr, WeaponWeightsNotOpened(2)},
-        FailureCase{"NoChat1", kChat1.c_str(), nullptr, nullptr, ChatFileNotOpened(0)},
-        FailureCase{"NoChat4", kChat4.c_str(), nullptr, nullptr, ChatFileNotOpened(1)},
-        FailureCase{"NoChat5", kChat5.c_str(), nullptr, nullptr, ChatFileNotOpened(2)}),
+        FailureCase{"SeveralEntries", kTesterBot, "}", "}\r\n{\r\nname\t\tOther\r\n}", SourceReadResult::SeveralEntries},
+        FailureCase{"NoEntry", kTesterBot, "{", "", SourceReadResult::EntryNotFound},
+        FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr, SourceReadResult::WeaponWeightsNotOpened, 0},
+        FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr, SourceReadResult::WeaponWeightsNotOpened, 1},
+        FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr, SourceReadResult::WeaponWeightsNotOpened, 2},
+        FailureCase{"NoChat1", kChat1.c_str(), nullptr, nullptr, SourceReadResult::ChatFileNotOpened, 0},
+        FailureCase{"NoChat4", kChat4.c_str(), nullptr, nullptr, SourceReadResult::ChatFileNotOpened, 1},
+        FailureCase{"NoChat5", kChat5.c_str(), nullptr, nullptr, SourceReadResult::ChatFileNotOpened, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 bool Mentions(const std::vector<std::string>& leftOut, const std::string& what) {
@@ -309,7 +320,7 @@ TEST_P(ReadReportTest, ListsWhatWasLeftOut) {
     ASSERT_TRUE(game.Replace(c.file, c.from, c.to));
     auto bot = test::SentinelBot();
     const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
-    ASSERT_EQ(outcome.code, kSourceRead);
+    ASSERT_EQ(outcome.code, SourceReadResult::Read);
     EXPECT_TRUE(Mentions(outcome.leftOut, c.listed)) << testing::PrintToString(outcome.leftOut);
 }
 
@@ -360,7 +371,7 @@ TEST(ReadBotSourceTest, ChatLinesAreReadByTokens) {
                              "type \"level_end\" //description\r\n\t{"));
     auto bot = test::SentinelBot();
     const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
-    ASSERT_EQ(outcome.code, kSourceRead);
+    ASSERT_EQ(outcome.code, SourceReadResult::Read);
     EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 0), "see http://x.y {ok}");
     EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 1), "Hi #RANDOM_PLAYER2#, #LEVEL_NAME#!");
     EXPECT_EQ(ChatLine(*bot, 0, "random_misc", 9), "line 10");  // the brace did not shift the situation
@@ -381,7 +392,7 @@ TEST(ReadBotSourceTest, KillSuicideUnderEitherName) {
         bytes.insert(bytes.find('{', at) + 1, "\"you, \", 0, \"?\";");
         test::WriteFileBytes(game.Path(kChat1), bytes);
         auto bot = test::SentinelBot();
-        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), kSourceRead);
+        ASSERT_EQ(ReadBotSource(*bot, game.Path(kTesterBot)), SourceReadResult::Read);
         EXPECT_EQ(bot->skills[0].chat.chat_lines[23][0], std::string("you, #VICTIM_NAME#?")) << name;
     }
 }
@@ -393,10 +404,10 @@ TEST(ReadBotSourceTest, PicksOneOfSeveralEntriesByName) {
     EXPECT_EQ(BotEntryNames(game.Path(kTesterBot)), (std::vector<std::string>{"Other", "Mr Bot"}));
     auto bot = test::SentinelBot();
     SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
-    EXPECT_EQ(outcome.code, kSourceSeveralEntries);
+    EXPECT_EQ(outcome.code, SourceReadResult::SeveralEntries);
     EXPECT_EQ(outcome.entryNames, (std::vector<std::string>{"Other", "Mr Bot"}));
-    EXPECT_EQ(ReadBotSourceReport(*bot, game.Path(kTesterBot), "Nobody").code, kSourceEntryNotFound);
-    ASSERT_EQ(ReadBotSourceReport(*bot, game.Path(kTesterBot), "Mr Bot").code, kSourceRead);
+    EXPECT_EQ(ReadBotSourceReport(*bot, game.Path(kTesterBot), "Nobody").code, SourceReadResult::EntryNotFound);
+    ASSERT_EQ(ReadBotSourceReport(*bot, game.Path(kTesterBot), "Mr Bot").code, SourceReadResult::Read);
     EXPECT_STREQ(bot->funname, "Bobby the Bot");
 }
 
@@ -409,7 +420,7 @@ TEST(ReadBotSourceTest, HandWrittenBotIsReadAsFarAsABotCanHoldIt) {
     auto bot = test::SentinelBot();
     EXPECT_EQ(ReadBotSourceReport(*bot, entries).entryNames, (std::vector<std::string>{"Grunt", "Pip"}));
     const SourceRead outcome = ReadBotSourceReport(*bot, entries, "Grunt");
-    ASSERT_EQ(outcome.code, kSourceRead);
+    ASSERT_EQ(outcome.code, SourceReadResult::Read);
 
     EXPECT_STREQ(bot->name, "Grunt");
     EXPECT_STREQ(bot->funname, "Grunt the Grim");
@@ -452,7 +463,7 @@ TEST(ReadBotSourceTest, BadInputGivesACode) {
     GameFolder game("tester");
     auto bot = test::SentinelBot();
     // The bot entry file is a folder.
-    EXPECT_EQ(ReadBotSource(*bot, game.Path("scripts")), kSourceBotFileNotOpened);
+    EXPECT_EQ(ReadBotSource(*bot, game.Path("scripts")), SourceReadResult::BotFileNotOpened);
 
     // Garbage in each file in turn: some code, no crash, no endless loop.
     std::mt19937 random(7);

@@ -37,7 +37,7 @@ std::vector<ReadResult> ReadAll(LineSource& file, bool skipComments) {
     for (;;) {
         LineResult result = ReadLine(file, line, skipComments);
         lines.push_back({result, line});
-        if (result != kLineRead) return lines;
+        if (result != LineResult::Read) return lines;
     }
 }
 
@@ -50,10 +50,10 @@ protected:
 TEST_P(ScannerTest, CommentsBlanksAndBlockComments) {
     LineSource file = Source(Fixture("comments.txt"));
     std::vector<ReadResult> expected = {
-        {kLineRead, "line one"}, {kLineRead, "value"}, {kLineRead, ""}, {kLineRead, "  indented"},
-        {kLineRead, "before"},  // the text before "/*"
-        {kLineRead, "end */ after"},  // the line holding "*/" comes next, in full
-        {kLineRead, "last"},     {kLineFileEnded, ""},
+        {LineResult::Read, "line one"}, {LineResult::Read, "value"}, {LineResult::Read, ""}, {LineResult::Read, "  indented"},
+        {LineResult::Read, "before"},  // the text before "/*"
+        {LineResult::Read, "end */ after"},  // the line holding "*/" comes next, in full
+        {LineResult::Read, "last"},     {LineResult::FileEnded, ""},
     };
     EXPECT_EQ(ReadAll(file, true), expected);
 
@@ -73,11 +73,11 @@ TEST_P(ScannerTest, FoundLineIsWhereReadLineAndGoToLineLead) {
     LineBuffer line;
     file.Rewind();
     ASSERT_EQ(FindLine(file, "ind", true, 0, 0), 4);
-    ASSERT_EQ(ReadLine(file, line, true), kLineRead);
+    ASSERT_EQ(ReadLine(file, line, true), LineResult::Read);
     EXPECT_STREQ(line, "  indented");
 
     ASSERT_EQ(GoToLine(file, 4), 0);
-    ASSERT_EQ(ReadLine(file, line, true), kLineRead);
+    ASSERT_EQ(ReadLine(file, line, true), LineResult::Read);
     EXPECT_STREQ(line, "  indented");
 
     EXPECT_EQ(GoToLine(file, -1), -1);
@@ -104,39 +104,21 @@ TEST_P(ScannerTest, SearchRangeCoversTheLinesAfterStartUpToLast) {
     EXPECT_EQ(FindLine(file, "L7", true, 0, 0), 3);
 }
 
-TEST_P(ScannerTest, BracesCountOncePerLineAndNotInComments) {
-    LineSource file = Source(Fixture("braces.txt"));
-    EXPECT_EQ(FindMatchingBrace(file, 1), 6);  // "{" in quotes counts, "{" in a comment does not
-    EXPECT_EQ(FindMatchingBrace(file, 6), 9);  // "{ }" opens a block and closes nothing
-    EXPECT_EQ(FindMatchingBrace(file, 4), 5);  // a closing brace first is returned at once
-    EXPECT_EQ(FindMatchingBrace(file, 9), -1);
-
-    int depth = 0;
-    EXPECT_EQ(NextBraceLine(file, 6, depth), 7);
-    EXPECT_EQ(depth, 1);
-    EXPECT_EQ(NextBraceLine(file, 0, depth), 2);  // counted from where the last call left the file
-    EXPECT_EQ(depth, 0);
-    EXPECT_EQ(NextBraceLine(file, 0, depth), -1);
-    EXPECT_EQ(depth, 0);
-}
-
 TEST_P(ScannerTest, LastLineWithoutLineFeedIsNoLine) {
     LineSource file = Source(Fixture("no_final_newline.txt"));
-    std::vector<ReadResult> expected = {{kLineRead, "{"}, {kLineRead, "key"}, {kLineEndedInLastLine, "}"}};
+    std::vector<ReadResult> expected = {{LineResult::Read, "{"}, {LineResult::Read, "key"}, {LineResult::EndedInLastLine, "}"}};
     EXPECT_EQ(ReadAll(file, true), expected);
     file.Rewind();
     EXPECT_EQ(FindLine(file, "key", true, 0, 0), 2);
     file.Rewind();
     EXPECT_EQ(FindLine(file, "}", true, 0, 0), -1);
-    EXPECT_EQ(FindMatchingBrace(file, 0), -1);
     EXPECT_EQ(GoToLine(file, 4), 3);
 }
 
 TEST_P(ScannerTest, UnclosedBlockCommentEndsTheFile) {
     LineSource file = Source(Fixture("unclosed_comment.txt"));
-    std::vector<ReadResult> expected = {{kLineRead, "first"}, {kLineRead, "open"}, {kLineFileEnded, ""}};
+    std::vector<ReadResult> expected = {{LineResult::Read, "first"}, {LineResult::Read, "open"}, {LineResult::FileEnded, ""}};
     EXPECT_EQ(ReadAll(file, true), expected);
-    EXPECT_EQ(FindMatchingBrace(file, 1), -1);
 }
 
 TEST_P(ScannerTest, LongLinesComeBackInPiecesOf128) {
@@ -147,12 +129,12 @@ TEST_P(ScannerTest, LongLinesComeBackInPiecesOf128) {
     };
     const Case cases[] = {
         // Exactly 128 characters: the line feed then ends an empty line.
-        {piece + "\nx\n", {{kLineRead, piece}, {kLineRead, ""}, {kLineRead, "x"}, {kLineFileEnded, ""}}},
-        {piece + "bc\n", {{kLineRead, piece}, {kLineRead, "bc"}, {kLineFileEnded, ""}}},
+        {piece + "\nx\n", {{LineResult::Read, piece}, {LineResult::Read, ""}, {LineResult::Read, "x"}, {LineResult::FileEnded, ""}}},
+        {piece + "bc\n", {{LineResult::Read, piece}, {LineResult::Read, "bc"}, {LineResult::FileEnded, ""}}},
         // A comment's tail beyond 128 characters comes back as a line.
-        {"v //" + std::string(128, 'c') + "tail\nw\n", {{kLineRead, "v"}, {kLineRead, "tail"}, {kLineRead, "w"}, {kLineFileEnded, ""}}},
+        {"v //" + std::string(128, 'c') + "tail\nw\n", {{LineResult::Read, "v"}, {LineResult::Read, "tail"}, {LineResult::Read, "w"}, {LineResult::FileEnded, ""}}},
         // A marker split between two pieces is no marker.
-        {std::string(127, 'a') + "//b\n", {{kLineRead, std::string(127, 'a') + "/"}, {kLineRead, "/b"}, {kLineFileEnded, ""}}},
+        {std::string(127, 'a') + "//b\n", {{LineResult::Read, std::string(127, 'a') + "/"}, {LineResult::Read, "/b"}, {LineResult::FileEnded, ""}}},
     };
     for (const Case& c : cases) {
         LineSource file = Source(c.text);
@@ -165,12 +147,12 @@ TEST_P(ScannerTest, LongLinesComeBackInPiecesOf128) {
 TEST_P(ScannerTest, EmptyFileAndEmptyLines) {
     LineSource empty = Source("");
     LineBuffer line;
-    EXPECT_EQ(ReadLine(empty, line, true), kLineFileEnded);
+    EXPECT_EQ(ReadLine(empty, line, true), LineResult::FileEnded);
     EXPECT_EQ(FindLine(empty, "", true, 0, 0), -1);
     EXPECT_EQ(GoToLine(empty, 2), 1);
 
     LineSource blank = Source("\n\n");
-    std::vector<ReadResult> expected = {{kLineRead, ""}, {kLineRead, ""}, {kLineFileEnded, ""}};
+    std::vector<ReadResult> expected = {{LineResult::Read, ""}, {LineResult::Read, ""}, {LineResult::FileEnded, ""}};
     EXPECT_EQ(ReadAll(blank, true), expected);
 }
 
@@ -180,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(LineEnds, ScannerTest, ::testing::Values(false, true),
 TEST(ScannerTest, LoneCarriageReturnStaysInTheLine) {
     LineSource file("a\rb\r\n");
     LineBuffer line;
-    ASSERT_EQ(ReadLine(file, line, true), kLineRead);
+    ASSERT_EQ(ReadLine(file, line, true), LineResult::Read);
     EXPECT_STREQ(line, "a\rb");
 }
 
@@ -204,13 +186,11 @@ TEST(ScannerTest, GarbageEndsAndLineNumbersAgree) {
         for (int n = static_cast<int>(lines.size()); n >= 1; n -= 3) {
             ASSERT_EQ(GoToLine(jumping, n), 0);
             ASSERT_EQ(ReadLine(jumping, line, true), lines[n - 1].result);
-            if (lines[n - 1].result == kLineRead) {
+            if (lines[n - 1].result == LineResult::Read) {
                 ASSERT_EQ(std::string(line), lines[n - 1].text);
             }
         }
         for (int start = 0; start < static_cast<int>(lines.size()); start += 7) {
-            FindMatchingBrace(jumping, start);
-            jumping.Rewind();
             FindLine(jumping, "*", true, start, start + 5);
             FindLine(jumping, "/", false, 0, 0);
         }

@@ -38,7 +38,7 @@ TEST(ReadCliTest, RelativeBotFileIsReadIntoAProjectFile) {
     EXPECT_EQ(run.out, "File saved:\ntester.zlk\nSource read successfully\n");
     EXPECT_EQ(run.err, "");
     auto bot = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*bot, game.Path("tester.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*bot, game.Path("tester.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(bot->name, "Mr Bot");
     EXPECT_EQ(bot->skills[2].items.flag_weight, 526);
 
@@ -54,12 +54,14 @@ TEST(ReadCliTest, FailureLeavesTheOutputFileAlone) {
     CliRun run = RunRead(game, ".", "scripts/tester.bot -o old.zlk");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Source not read, error opening weapon weights file\n");
+    EXPECT_EQ(run.err, "Source not read, error opening weapon weights file\n" + game.Path("botfiles/bots/tester_w4.c") +
+                           ": No such file or directory\n");
     EXPECT_EQ(test::ReadFileBytes(game.Path("old.zlk")), "previous bytes");
 
     run = RunRead(game, ".", "scripts/none.bot -o old.zlk");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Source not read, error opening .bot file\n");
+    EXPECT_EQ(run.err, "Source not read, error opening .bot file\n" + game.Path("scripts/none.bot") +
+                           ": No such file or directory\n");
 }
 
 TEST(ReadCliTest, MissingOutputIsBadUsage) {
@@ -94,7 +96,7 @@ TEST(ReadCliTest, SeveralBotsNamesAndStrict) {
     EXPECT_EQ(run.err.rfind(std::string(kLeftOutHeading) + "\n", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("Random Misc, response 11"), std::string::npos) << run.err;
     auto bot = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*bot, game.Path("grunt.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*bot, game.Path("grunt.zlk")), ProjectFileResult::Ok);
     EXPECT_STREQ(bot->funname, "Grunt the Grim");
 }
 

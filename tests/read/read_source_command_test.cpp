@@ -89,32 +89,40 @@ TEST(ReadSourceCommandTest, SeveralBotsAskWhichOne) {
     }
 }
 
+// Every result has its message; a file that could not be opened follows on
+// the next line, as the prompter shows paths, with the system's reason.
 TEST(ReadSourceCommandTest, EveryCodeHasItsMessage) {
     struct Case {
-        int code;
+        SourceReadResult code;
+        const char* path;
         const char* text;
     };
     const Case cases[] = {
-        {0, "Source read successfully"},
-        {10, "Source not read, error opening main file"},
-        {11, "Source not read, could not find skill"},
-        {12, "Source not read, could not find skill's matching brace"},
-        {20, "Source not read, error opening item weights file"},
-        {30, "Source not read, error opening item weights file"},
-        {40, "Source not read, error opening item weights file"},
-        {50, "Source not read, error opening weapon weights file"},
-        {60, "Source not read, error opening weapon weights file"},
-        {70, "Source not read, error opening weapon weights file"},
-        {80, "Source not read, error opening chat convos file"},
-        {90, "Source not read, error opening chat convos file"},
-        {100, "Source not read, error opening chat convos file"},
-        {110, "Source not read, error opening .bot file"},
-        {112, "Source not read, the .bot file holds no bot"},
+        {SourceReadResult::Read, "", "Source read successfully"},
+        {SourceReadResult::MainFileNotOpened, "/g/botfiles/bots/x_c.c",
+         "Source not read, error opening main file\n[/g/botfiles/bots/x_c.c]: No such file or directory"},
+        {SourceReadResult::SkillNotFound, "", "Source not read, could not find skill"},
+        {SourceReadResult::SkillBraceNotFound, "", "Source not read, could not find skill's matching brace"},
+        {SourceReadResult::ItemWeightsNotOpened, "/g/i.c",
+         "Source not read, error opening item weights file\n[/g/i.c]: No such file or directory"},
+        {SourceReadResult::WeaponWeightsNotOpened, "/g/w.c",
+         "Source not read, error opening weapon weights file\n[/g/w.c]: No such file or directory"},
+        {SourceReadResult::ChatFileNotOpened, "/g/t.c",
+         "Source not read, error opening chat convos file\n[/g/t.c]: No such file or directory"},
+        {SourceReadResult::BotFileNotOpened, "/g/x.bot",
+         "Source not read, error opening .bot file\n[/g/x.bot]: No such file or directory"},
+        {SourceReadResult::EntryNotFound, "", "Source not read, the .bot file holds no bot"},
     };
+    // Paths in brackets, to see that the prompter's form is used.
+    struct BracketingPrompter : test::ScriptedPrompter {
+        std::string PathText(const std::string& path) const override { return "[" + path + "]"; }
+    } prompter;
     for (const Case& c : cases) {
         SourceRead outcome;
-        outcome.code = SourceReadResult(c.code);
-        EXPECT_EQ(ReadSourceMessage(outcome), c.text) << c.code;
+        outcome.code = c.code;
+        outcome.path = c.path;
+        if (!outcome.path.empty()) outcome.reason = "No such file or directory";
+        EXPECT_EQ(ReadSourceMessage(outcome, prompter), c.text) << c.text;
     }
 }
 
@@ -122,7 +130,7 @@ TEST(ReadSourceCommandTest, EveryCodeHasItsMessage) {
 TEST(ReadSourceCommandTest, SuccessListsWhatWasLeftOut) {
     SourceRead outcome;
     for (int i = 1; i <= 13; ++i) outcome.leftOut.push_back("thing " + std::to_string(i));
-    const std::string message = ReadSourceMessage(outcome);
+    const std::string message = ReadSourceMessage(outcome, test::ScriptedPrompter());
     EXPECT_EQ(message.rfind("Source read successfully\n\n", 0), 0u) << message;
     EXPECT_NE(message.find("\nthing 10\nand 3 more"), std::string::npos) << message;
     EXPECT_EQ(message.find("thing 11"), std::string::npos) << message;

@@ -123,7 +123,7 @@ public:
         Put(bot->skin, Between(0, 1) ? Word(Between(1, 9), "red") : std::string());
         for (int block = 0; block < kSkillLevels; ++block) {
             SkillBlock& level = bot->skills[block];
-            for (const SkillIntField& field : SkillIntFields()) {
+            for (const RecordField& field : SkillIntFields()) {
                 const int top = field.scale == Scale::Plain && field.group == FieldGroup::Characteristic ? 360 : 1000;
                 field.ref(level) = Between(0, top);
             }
@@ -192,7 +192,7 @@ TEST_P(RoundTripPropertyTest, GenerateReadGenerateWritesTheSameFiles) {
 
         auto read = std::make_unique<BotRecord>();
         const SourceRead outcome = ReadBotSourceReport(*read, firstBot);
-        ASSERT_EQ(outcome.code, kSourceRead);
+        ASSERT_EQ(outcome.code, SourceReadResult::Read);
         EXPECT_TRUE(outcome.leftOut.empty()) << testing::PrintToString(outcome.leftOut);
 
         const auto again = Generate(*read, perSkill, second, secondBot);
@@ -225,7 +225,7 @@ TEST(RoundTripLimitsTest, ARestoredLineTooLongIsListed) {
 
     auto read = std::make_unique<BotRecord>();
     const SourceRead outcome = ReadBotSourceReport(*read, botFile);
-    ASSERT_EQ(outcome.code, kSourceRead);
+    ASSERT_EQ(outcome.code, SourceReadResult::Read);
     ASSERT_EQ(outcome.leftOut.size(), 1u) << testing::PrintToString(outcome.leftOut);
     EXPECT_NE(outcome.leftOut[0].find("Kill Rail, response 1: longer than 79 characters"), std::string::npos)
         << outcome.leftOut[0];

@@ -12,18 +12,12 @@
 #include "generate/create_source.h"
 #include "platform/paths.h"
 #include "read/bot_source_reader.h"
+#include "support/bot_builders.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
 namespace zelk {
 namespace {
-
-template <std::size_t N>
-void Set(char (&field)[N], std::string_view text) {
-    ASSERT_LT(text.size(), N) << text;
-    std::memcpy(field, text.data(), text.size());
-    field[text.size()] = '\0';
-}
 
 // Every value differs from its default and from the other levels. Chat
 // lines fill each situation from its first response on (the file keeps no
@@ -32,25 +26,25 @@ void Set(char (&field)[N], std::string_view text) {
 std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, bool perSkill) {
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
-    Set(bot->name, name);
-    Set(bot->funname, "Bobby the Bot");
-    Set(bot->gender, "Female");
-    Set(bot->model, "sarge");
-    Set(bot->skin, "red");
-    Set(bot->main_file, mainFile);
+    test::SetText(bot->name, name);
+    test::SetText(bot->funname, "Bobby the Bot");
+    test::SetText(bot->gender, "Female");
+    test::SetText(bot->model, "sarge");
+    test::SetText(bot->skin, "red");
+    test::SetText(bot->main_file, mainFile);
     for (int block = 0; block < kSkillLevels; ++block) {
         SkillBlock& level = bot->skills[block];
         const bool written = perSkill || block == 0;
         int i = 0;
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             ++i;
             if (field.group == FieldGroup::Characteristic || written) field.ref(level) = 1000 * block + 37 * i;
         }
         // One set of files holds skill 1's chat, which every level names, and
         // skill 1's weights and lines, which every level uses.
-        Set(level.chat.chat_name, "chatty" + std::to_string(SkillNumberOfBlock(written ? block : 0)));
+        test::SetText(level.chat.chat_name, "chatty" + std::to_string(SkillNumberOfBlock(written ? block : 0)));
         if (!written) {
-            for (const SkillIntField& field : SkillIntFields()) {
+            for (const RecordField& field : SkillIntFields()) {
                 if (field.group != FieldGroup::Characteristic) field.ref(level) = field.get(bot->skills[0]);
             }
             std::memcpy(level.chat.chat_lines, bot->skills[0].chat.chat_lines, sizeof level.chat.chat_lines);
@@ -59,13 +53,13 @@ std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, 
         for (const ChatType& type : ChatTypes()) {
             int count = (type.number + block) % (kChatResponses + 1);
             for (int r = 0; r < count; ++r) {
-                Set(level.chat.chat_lines[type.number][r],
+                test::SetText(level.chat.chat_lines[type.number][r],
                     "say " + std::to_string(block) + " " + std::to_string(type.number) + " " + std::to_string(r));
             }
         }
         auto& lines = level.chat.chat_lines;
-        Set(lines[0][0], "He said {gg} in C:\\temp, 100% // sure");
-        Set(lines[26][0], std::string(77, 'x'));
+        test::SetText(lines[0][0], "He said {gg} in C:\\temp, 100% // sure");
+        test::SetText(lines[26][0], std::string(77, 'x'));
     }
     return bot;
 }
@@ -92,7 +86,7 @@ void ExpectSameBot(const BotRecord& read, const BotRecord& written) {
         SCOPED_TRACE("block " + std::to_string(block));
         const SkillBlock& a = read.skills[block];
         const SkillBlock& b = written.skills[block];
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             EXPECT_EQ(FieldValue(a, field), FieldValue(b, field)) << field.name;
         }
         EXPECT_STREQ(a.items.item_file, b.items.item_file);
@@ -124,26 +118,26 @@ TEST_P(RoundTripTest, GeneratedFilesReadBackToTheSameBot) {
     const std::string stem = c.stem;
     auto bot = RoundTripBot(c.name, (stem + "_c.c").c_str(), c.perSkill);
     // A name of the user's own that fits its field stays.
-    if (c.perSkill) Set(bot->skills[1].items.item_file, "bots/own_items.c");
+    if (c.perSkill) test::SetText(bot->skills[1].items.item_file, "bots/own_items.c");
     auto expected = std::make_unique<BotRecord>();
     CopyBotRecord(*expected, *bot);
     for (const Placeholder& p : kPlaceholders) {
-        Set(bot->skills[0].chat.chat_lines[p.type][0], p.typed);
+        test::SetText(bot->skills[0].chat.chat_lines[p.type][0], p.typed);
         // One set of files carries skill 1's lines to every level.
         for (int block = 0; block < (c.perSkill ? 1 : kSkillLevels); ++block) {
-            Set(expected->skills[block].chat.chat_lines[p.type][0], p.readBack);
+            test::SetText(expected->skills[block].chat.chat_lines[p.type][0], p.readBack);
         }
     }
 
     AppSettings settings{};
     SetSettingsDefaults(settings);
-    Set(settings.BaseDir, dir.str() + kPathSep);
+    test::SetText(settings.BaseDir, dir.str() + kPathSep);
     settings.TabSkill = c.perSkill;
     test::ScriptedPrompter prompter;
     ASSERT_TRUE(CreateSource(*bot, settings, prompter)) << testing::PrintToString(prompter.MessageTexts());
 
     auto read = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadBotSource(*read, dir.file(stem + "/scripts/" + stem + ".bot")), kSourceRead);
+    ASSERT_EQ(ReadBotSource(*read, dir.file(stem + "/scripts/" + stem + ".bot")), SourceReadResult::Read);
     ExpectSameBot(*read, *expected);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/bot_defaults.h"
 #include "core/field_text.h"
 #include "core/project_file.h"
@@ -30,7 +30,7 @@ void WriteTester(const fs::path& path) {
     static_cast<void>(StoreFieldText(bot->name, "Tester"));
     static_cast<void>(StoreFieldText(bot->main_file, "tester_c.c"));
     static_cast<void>(StoreFieldText(bot->skills[0].chat.chat_lines[0][0], "hello"));
-    ASSERT_EQ(WriteProjectFile(*bot, path.string()), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot, path.string()), ProjectFileResult::Ok);
 }
 
 struct SettingsCase {

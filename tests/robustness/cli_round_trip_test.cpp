@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "cli/latin1.h"
 #include "robustness/limits_bot.h"
 #include "robustness/read_back_rules.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/app_settings.h"
 #include "core/bot_defaults.h"
 #include "core/field_text.h"
@@ -72,7 +72,7 @@ class BaseFolderTest : public testing::TestWithParam<GenerationRun> {};
 // only the folders and the switches), so it cannot lead the files out.
 TEST_P(BaseFolderTest, TheFilesGoToTheFolderAsChosen) {
     TempDir dir;
-    ASSERT_EQ(WriteProjectFile(*TesterBot(), dir.file("tester.zlk")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*TesterBot(), dir.file("tester.zlk")), ProjectFileResult::Ok);
     WriteFileBytes(dir.path() / "zelk.ini", "BotFold = ../../escaped\r\nUseBotFold = true\r\n");
     const CliResult result = RunCli(dir.path(), {"generate", "tester.zlk", "--base", dir.str() + "/" + GetParam().cli});
     ASSERT_EQ(result.status, 0) << result.err;

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "cli/bot_json.h"
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
 #include "core/project_file.h"
@@ -47,7 +47,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 // hostile files beside them (the settings file a FIFO as well).
 void MakeHostileFolder(const fs::path& folder) {
     auto bot = DefaultBot();
-    ASSERT_EQ(WriteProjectFile(*bot, (folder / "bot.zlk").string()), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot, (folder / "bot.zlk").string()), ProjectFileResult::Ok);
     const std::string json = cli::BotToJson(*bot).dump(2);
     WriteFileBytes(folder / "bot.json", json);
     WriteFileBytes(folder / "nul.json", json + '\0' + "{\"name\": \"after the NUL\"}");
@@ -193,7 +193,7 @@ TEST(HostileInput, TheEditorStartsWithTheDefaultsWhenItsProjectIsAFifo) {
 
 TEST(HostileInput, TemporaryFileOfAKilledWriterIsRemovedWhenItsTargetIsWrittenAgain) {
     TempDir dir;
-    ASSERT_EQ(WriteProjectFile(*DefaultBot(), dir.file("bot.zlk")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*DefaultBot(), dir.file("bot.zlk")), ProjectFileResult::Ok);
     const std::string stale = "bot.zlk.zelk-tmp-" + std::to_string(EndedProcess()) + "-Ab12Cd";
     WriteFileBytes(dir.path() / stale, "half a bot");
     const CliResult result = RunCli(dir.path(), {"set", "bot.zlk", "name=Again"});
@@ -206,7 +206,7 @@ TEST(HostileInput, TemporaryFileOfAKilledWriterIsRemovedWhenItsTargetIsWrittenAg
 // the file afterwards.
 TEST(HostileInput, ConcurrentSetsLoseNoUpdate) {
     TempDir dir;
-    ASSERT_EQ(WriteProjectFile(*DefaultBot(), dir.file("bot.zlk")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*DefaultBot(), dir.file("bot.zlk")), ProjectFileResult::Ok);
     const char* const levels[] = {"1", "4", "5"};
     constexpr int kPerLevel = 4;
     std::vector<CliResult> results(std::size(levels) * kPerLevel);
@@ -221,7 +221,7 @@ TEST(HostileInput, ConcurrentSetsLoseNoUpdate) {
     for (std::thread& writer : writers) writer.join();
 
     auto bot = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*bot, dir.file("bot.zlk")), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*bot, dir.file("bot.zlk")), ProjectFileResult::Ok);
     const cli::BotJson json = cli::BotToJson(*bot);
     for (std::size_t i = 0; i < results.size(); ++i) {
         EXPECT_EQ(results[i].status, 0) << results[i].err;
@@ -239,7 +239,7 @@ class LockedFileTest : public testing::TestWithParam<std::vector<std::string>> {
 TEST_P(LockedFileTest, WriterGivesUpWhileAnotherProgramKeepsTheFile) {
     TempDir dir;
     auto bot = DefaultBot();
-    ASSERT_EQ(WriteProjectFile(*bot, dir.file("bot.zlk")), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*bot, dir.file("bot.zlk")), ProjectFileResult::Ok);
     WriteFileBytes(dir.path() / "bot.json", cli::BotToJson(*bot).dump(2));
     const auto before = FolderSnapshot(dir.path());
     const FileLock held(dir.file("bot.zlk"));
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Cli, LockedFileTest,
 TEST(HostileInput, SaveBotWaitsForAnotherProgramThenGivesUp) {
     TempDir dir;
     const std::string path = dir.file("bot.zlk");
-    ASSERT_EQ(WriteProjectFile(*DefaultBot(), path), kProjectFileOk);
+    ASSERT_EQ(WriteProjectFile(*DefaultBot(), path), ProjectFileResult::Ok);
     const auto before = FolderSnapshot(dir.path());
     auto bot = DefaultBot();
     bot->name[0] = 'Z';
@@ -282,7 +282,7 @@ TEST(HostileInput, SaveBotWaitsForAnotherProgramThenGivesUp) {
     EXPECT_TRUE(SaveBot(*bot, settings, prompter));
     release.join();
     auto saved = std::make_unique<BotRecord>();
-    ASSERT_EQ(ReadProjectFile(*saved, path), kProjectFileOk);
+    ASSERT_EQ(ReadProjectFile(*saved, path), ProjectFileResult::Ok);
     EXPECT_EQ(saved->name[0], 'Z');
 }
 

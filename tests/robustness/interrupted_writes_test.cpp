@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "core/bot_defaults.h"
 #include "core/field_text.h"
 #include "core/project_file.h"
@@ -51,7 +51,7 @@ void WriteTwoBots(const fs::path& folder) {
             skill.weapons.ww_shotgun = update ? 66 : 22;
             static_cast<void>(StoreFieldText(skill.chat.chat_lines[0][0], std::string("hello from the ") + which));
         }
-        ASSERT_EQ(WriteProjectFile(*bot, (folder / (std::string(which) + ".zlk")).string()), kProjectFileOk);
+        ASSERT_EQ(WriteProjectFile(*bot, (folder / (std::string(which) + ".zlk")).string()), ProjectFileResult::Ok);
     }
 }
 

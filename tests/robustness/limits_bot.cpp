@@ -71,7 +71,7 @@ json LimitsBot(const json& base) {
         json& skill = bot["skills"][levels[block]];
         const char digit = levels[block][0];
         int field = 0;
-        for (const SkillIntField& each : SkillIntFields()) skill[std::string(each.name)] = LevelValue(block, ++field);
+        for (const RecordField& each : SkillIntFields()) skill[std::string(each.name)] = LevelValue(block, ++field);
         skill["item_file"] = FileName("items", digit);
         skill["weapon_file"] = FileName("weapons", digit);
         skill["chat_file"] = FileName("chat", digit);

@@ -66,13 +66,15 @@ constexpr const char* kLevels[kSkillLevels] = {"1", "4", "5"};
 
 struct FileField {
     const char* key;
-    char kind;
+    GameFileKind kind;
 };
-constexpr FileField kFileFields[] = {{"item_file", 'i'}, {"weapon_file", 'w'}, {"chat_file", 't'}};
+constexpr FileField kFileFields[] = {{"item_file", GameFileKind::ItemWeights},
+                                     {"weapon_file", GameFileKind::WeaponWeights},
+                                     {"chat_file", GameFileKind::Chat}};
 
 // The name the characteristic file gives the block's file, as the reader
 // keeps it: empty when the writers would derive it anyway.
-std::string FileNameReadBack(const std::string& stored, char kind, int block, bool perSkill, const std::string& mainFile) {
+std::string FileNameReadBack(const std::string& stored, GameFileKind kind, int block, bool perSkill, const std::string& mainFile) {
     const std::string written = ResolveFileName(stored.c_str(), kind, perSkill ? block + 1 : 0, mainFile.c_str());
     // Only the name this way of writing derives comes back empty.
     const bool derived = written == ResolveFileName("", kind, perSkill ? block + 1 : 0, mainFile.c_str());
@@ -173,7 +175,7 @@ json ExpectedReadBack(const json& bot, const json& defaults, bool perSkill) {
         json& back = expected["skills"][level];
         // Every level uses the files it names: one set carries level 1's
         // weights and chat lines to all three.
-        for (const SkillIntField& field : SkillIntFields()) {
+        for (const RecordField& field : SkillIntFields()) {
             const std::string key(field.name);
             if (field.group != FieldGroup::Characteristic) back[key] = source[key];
         }

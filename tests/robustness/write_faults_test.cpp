@@ -1,12 +1,14 @@
-// Every writer against the three faults a user's disk can put in its way:
-// the file is a link to a full device, its folder is read-only, its folder
-// is missing (a file of the user's stands where the folder would be, so
-// that not even root can make it). Each writer reports the failure (the
+// Every writer against the faults a user's disk can put in its way: the
+// file is a link to a full device, the disk fills up under its temporary
+// file, its folder is read-only, its folder is missing (a file of the
+// user's stands where the folder would be, so that not even root can make
+// it). Each writer reports the failure (the
 // settings file by its result alone: the editor says nothing about it at
 // Exit), and the folder it writes into stays exactly as it was: the user's
 // file whole, no half-written replacement, no temporary file beside it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -20,9 +22,11 @@
 #include "core/bot_record.h"
 #include "generate/create_source.h"
 #include "package/export_package.h"
+#include "platform/output_file.h"
 #include "robustness/folder_snapshot.h"
 #include "robustness/ordinary_user.h"
 #include "settings/settings_file.h"
+#include "support/bot_builders.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
@@ -31,23 +35,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <std::size_t N>
-void Put(char (&field)[N], std::string_view text) {
-    std::memcpy(field, text.data(), text.size());
-    field[text.size()] = '\0';
-}
-
 // The default bot named Tester, whose weight and chat files each go into a
 // folder of their own below botfiles, so that a fault can be put in the way
 // of any one writer of the generation.
 std::unique_ptr<BotRecord> FaultBot() {
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
-    Put(bot->name, "Tester");
-    Put(bot->main_file, "tester_c.c");
-    Put(bot->skills[0].weapons.weapon_file, "wpn/tester_w.c");
-    Put(bot->skills[0].items.item_file, "itm/tester_i.c");
-    Put(bot->skills[0].chat.chat_file, "cht/tester_t.c");
+    SetText(bot->name, "Tester");
+    SetText(bot->main_file, "tester_c.c");
+    SetText(bot->skills[0].weapons.weapon_file, "wpn/tester_w.c");
+    SetText(bot->skills[0].items.item_file, "itm/tester_i.c");
+    SetText(bot->skills[0].chat.chat_file, "cht/tester_t.c");
     return bot;
 }
 
@@ -56,7 +54,7 @@ std::unique_ptr<BotRecord> FaultBot() {
 AppSettings FaultSettings(const fs::path& root) {
     AppSettings settings{};
     SetSettingsDefaults(settings);
-    Put(settings.BaseDir, (root / "game").string() + "/");
+    SetText(settings.BaseDir, (root / "game").string() + "/");
     settings.TabSkill = false;
     return settings;
 }
@@ -127,11 +125,17 @@ const Writer kWriters[] = {
 
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.label; }
 
-enum class Fault { FullDevice, ReadOnlyFolder, MissingFolder };
+enum class Fault {
+    FullDevice,      // the target is a link to /dev/full
+    DiskFull,        // writing the target's temporary file fails as on a full disk
+    ReadOnlyFolder,
+    MissingFolder,
+};
 
 const char* FaultName(Fault fault) {
     switch (fault) {
         case Fault::FullDevice: return "LinkToFullDevice";
+        case Fault::DiskFull: return "DiskFull";
         case Fault::ReadOnlyFolder: return "ReadOnlyFolder";
         default: return "MissingFolder";
     }
@@ -157,6 +161,9 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
             fs::remove(target);
             fs::create_symlink("/dev/full", target);
             break;
+        case Fault::DiskFull:
+            SetWriteFault(WriteFault{writer.target, ENOSPC});
+            break;
         case Fault::ReadOnlyFolder:
             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -175,9 +182,11 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
         if (fault == Fault::ReadOnlyFolder) GTEST_SKIP() << "read-only folders do not stop root, and " << whyNot;
         reported = writer.write(root.path());  // these faults stop root as well
     }
+    SetWriteFault(std::nullopt);
 
     EXPECT_FALSE(reported->succeeded);
-    const char* message = fault == Fault::FullDevice ? writer.writeMessage : writer.openMessage;
+    const bool writing = fault == Fault::FullDevice || fault == Fault::DiskFull;
+    const char* message = writing ? writer.writeMessage : writer.openMessage;
     // Create source makes the folders it writes to first, and names the one it could not make.
     if (fault == Fault::MissingFolder && writer.write == Generate) message = "Source not created, error making a folder";
     std::vector<std::string> firstLines;
@@ -191,8 +200,8 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest,
                          ::testing::Combine(::testing::ValuesIn(kWriters),
-                                            ::testing::Values(Fault::FullDevice, Fault::ReadOnlyFolder,
-                                                              Fault::MissingFolder)),
+                                            ::testing::Values(Fault::FullDevice, Fault::DiskFull,
+                                                              Fault::ReadOnlyFolder, Fault::MissingFolder)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).label) + "_" +
                                     FaultName(std::get<1>(info.param));

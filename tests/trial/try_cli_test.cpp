@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "cli/cli_runner.h"
+#include "support/cli_runner.h"
 #include "platform/child_process.h"
 #include "support/temp_dir.h"
 #include "trial/trial_support.h"

@@ -1,11 +1,10 @@
-// Bots, settings and folder comparisons shared by the generation tests.
+// The bots and settings tests build on, and the one way tests store a text
+// in a record's fixed field.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,10 +13,6 @@
 #include "core/bot_record.h"
 
 namespace zelk::test {
-
-// The instant every golden file's "Last update" line was made with:
-// Sunday, April 16, 2000 at 20:13:02 UTC.
-inline constexpr const char kGoldenEpoch[] = "955915982";
 
 // Stores a text in a fixed field; the text must fit.
 template <std::size_t N>
@@ -38,15 +33,5 @@ std::unique_ptr<BotRecord> FixtureBot();
 
 // Default settings with BaseDir set to the folder plus a separator.
 AppSettings SettingsWithBase(const std::string& folder);
-
-// Every file below the folder, by path relative to it ('/' separators).
-std::map<std::string, std::string> ReadTree(const std::filesystem::path& folder);
-
-// Sets SOURCE_DATE_EPOCH to kGoldenEpoch for each test.
-class GenerationTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-};
 
 }  // namespace zelk::test
