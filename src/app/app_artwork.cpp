@@ -19,8 +19,8 @@ QPolygonF Polygon(std::initializer_list<QPointF> points) { return QPolygonF(QLis
 
 // The "Z" in a 100 by 100 box.
 QPolygonF ZShape() {
-    return Polygon({{28, 26}, {74, 26}, {74, 37}, {45, 63}, {74, 63}, {74, 74},
-                    {26, 74}, {26, 63}, {55, 37}, {28, 37}});
+    return Polygon(
+        {{28, 26}, {74, 26}, {74, 37}, {45, 63}, {74, 63}, {74, 74}, {26, 74}, {26, 63}, {55, 37}, {28, 37}});
 }
 
 // The crosshair ring with its four ticks, in a 100 by 100 box.
@@ -28,8 +28,10 @@ void PaintRing(QPainter& painter, qreal width) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kRing, width, Qt::SolidLine, Qt::FlatCap));
     painter.drawEllipse(QPointF(50, 50), 40, 40);
-    for (auto [from, to] : {std::pair{QPointF(50, 2), QPointF(50, 16)}, {QPointF(50, 84), QPointF(50, 98)},
-                            {QPointF(2, 50), QPointF(16, 50)}, {QPointF(84, 50), QPointF(98, 50)}}) {
+    for (auto [from, to] : {std::pair{QPointF(50, 2), QPointF(50, 16)},
+                            {QPointF(50, 84), QPointF(50, 98)},
+                            {QPointF(2, 50), QPointF(16, 50)},
+                            {QPointF(84, 50), QPointF(98, 50)}}) {
         painter.drawLine(from, to);
     }
 }
@@ -52,7 +54,10 @@ void PaintMark(QPainter& painter) {
 QPainterPath Letters() {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    auto add = [&](qreal x, const QPolygonF& shape) { path.addPolygon(shape.translated(x, 0)); path.closeSubpath(); };
+    auto add = [&](qreal x, const QPolygonF& shape) {
+        path.addPolygon(shape.translated(x, 0));
+        path.closeSubpath();
+    };
     auto bar = [&](qreal x, qreal left, qreal top, qreal w, qreal h) {
         add(x, Polygon({{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}}));
     };

@@ -42,8 +42,7 @@ std::optional<std::string> CBotChoiceDlg::Chosen() const {
     return m_entries[static_cast<std::size_t>(row)];
 }
 
-std::optional<std::string> ChooseBotEntry(ModalRunner& runner, const std::vector<std::string>& names,
-                                          QWidget* parent) {
+std::optional<std::string> ChooseBotEntry(ModalRunner& runner, const std::vector<std::string>& names, QWidget* parent) {
     CBotChoiceDlg dialog(names, parent);
     if (runner.Run(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Chosen();

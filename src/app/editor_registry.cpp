@@ -16,8 +16,7 @@ namespace {
 // The usual editor constructor; a dialog made otherwise gets its own function.
 template <typename Dialog>
 std::unique_ptr<QDialog> Make(const EditorContext& context) {
-    return std::make_unique<Dialog>(context.bot, context.settings, context.runner, context.prompter,
-                                    context.parent);
+    return std::make_unique<Dialog>(context.bot, context.settings, context.runner, context.prompter, context.parent);
 }
 
 std::unique_ptr<QDialog> MakeChatResponses(const EditorContext& context) {
@@ -46,12 +45,10 @@ constexpr EditorDialog kEditorDialogs[] = {
     {"CChatSettingsDlg", "chat_settings", kSkill, &Make<CChatSettingsDlg>, &kChatButton},
     {"CPersonalityDlg", "personality_settings", kSkill, &Make<CPersonalityDlg>, &kPersonalityButton},
     {"CItemWeightsDlg", "item_weights", kWeightSkill, &Make<CItemWeightsDlg>, &kItemWeightsButton},
-    {"CInitialWeaponWeightsDlg", "initial_weapon_weights", kWeightSkill, &Make<CInitialWeaponWeightsDlg>,
+    {"CInitialWeaponWeightsDlg", "initial_weapon_weights", kWeightSkill, &Make<CInitialWeaponWeightsDlg>, nullptr},
+    {"CInitialPowerupWeightsDlg", "initial_powerup_weights", kWeightSkill, &Make<CInitialPowerupWeightsDlg>, nullptr},
+    {"CCollectedWeaponWeightsDlg", "collected_weapon_weights", kWeightSkill, &Make<CCollectedWeaponWeightsDlg>,
      nullptr},
-    {"CInitialPowerupWeightsDlg", "initial_powerup_weights", kWeightSkill, &Make<CInitialPowerupWeightsDlg>,
-     nullptr},
-    {"CCollectedWeaponWeightsDlg", "collected_weapon_weights", kWeightSkill,
-     &Make<CCollectedWeaponWeightsDlg>, nullptr},
     {"CWeaponWeightsDlg", "weapon_weights", kWeightSkill, &Make<CWeaponWeightsDlg>, &kWeaponWeightsButton},
     {"CChatConvosDlg", "chat_convos", kWeightSkill, &Make<CChatConvosDlg>, &kChatConvosButton},
     {"CChatResponsesDlg", "chat_responses", kWeightSkill, &MakeChatResponses, nullptr},

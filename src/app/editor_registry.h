@@ -49,7 +49,7 @@ struct EditorButton {
 };
 
 struct EditorDialog {
-    const char* className;  // "CSkillDlg"; also names its cases in the tests
+    const char* className;   // "CSkillDlg"; also names its cases in the tests
     const char* screenshot;  // the screenshot's file name, without ".png"
     // The level the dialog shows and moves: CurrentSkill (characteristics)
     // or CurrentWeightSkill (weights and chat lines).

@@ -104,7 +104,7 @@ void CFileLocationsDlg::OnOpen() {
 void CFileLocationsDlg::FillTexts() {
     const SkillBlock& first = m_work->skills[0];
     const SkillBlock& shown = CurrentBlock();
-    auto text = [&](const char* firstField, const char (&shownField)[kFileFieldSize], char kind) {
+    auto text = [&](const char* firstField, const char(&shownField)[kFileFieldSize], char kind) {
         if (firstField[0] != '\0') return FromField(shownField);
         std::string ending = DerivedFileEnding(kind, m_settings.TabSkill, m_settings.CurrentWeightSkill);
         return FromLatin1(ProposedFileLocation(m_work->name, ending, kFileFieldSize));

@@ -36,7 +36,7 @@ public:
     int m_nSkill = -1;
 
 private:
-    void FillTexts();          // the texts of the level CurrentWeightSkill names
+    void FillTexts();  // the texts of the level CurrentWeightSkill names
     void StoreTexts(SkillBlock& block) const;
     void TakeInControls();
     void ShowValues();

@@ -52,11 +52,11 @@ CGeneralSettingsDlg::CGeneralSettingsDlg(AppSettings& settings, QWidget* parent)
     auto* advanced = Group(kIdAdvancedGroup, "&Advanced Skill Controls", {tabSkill, indented, applyAll}, this);
     auto* slider = Group(kIdSliderGroup, "Slider Control",
                          {box(kIdFineTune, "&Fine Tuning (Slider can be incremented by 1s)")}, this);
-    auto* verification = Group(kIdVerificationGroup, "Verification", {box(kIdOkCancel, "&Verification on window close")}, this);
-    auto* generation = Group(kIdGenerationGroup, "Source Generation",
-                             {box(kIdBuildFold, "Build Fo&lders when generating source"),
-                              box(kIdUseBotFold, "&Enable Bot Folder")},
-                             this);
+    auto* verification =
+        Group(kIdVerificationGroup, "Verification", {box(kIdOkCancel, "&Verification on window close")}, this);
+    auto* generation = Group(
+        kIdGenerationGroup, "Source Generation",
+        {box(kIdBuildFold, "Build Fo&lders when generating source"), box(kIdUseBotFold, "&Enable Bot Folder")}, this);
 
     QPushButton* ok = MakeOkButton(*this, "&OK");
     connect(ok, &QPushButton::clicked, this, &CGeneralSettingsDlg::OnOk);

@@ -42,8 +42,9 @@ QString Escaped(std::string_view text) { return QString::fromLatin1(text.data(),
 
 // One row per situation: the placeholders the game fills there.
 QString PlaceholderTable() {
-    QString table = "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">"
-                    "<tr><th>Situation</th><th>Placeholders</th></tr>";
+    QString table =
+        "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">"
+        "<tr><th>Situation</th><th>Placeholders</th></tr>";
     for (const ChatType& type : ChatTypes()) {
         QStringList given;
         for (const ChatPlaceholder* placeholder : PlaceholdersGiven(type)) {

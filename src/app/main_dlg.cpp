@@ -27,8 +27,7 @@ constexpr const char* kGenders[] = {"Male", "Female", "It"};
 
 }  // namespace
 
-CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
-                   QWidget* parent)
+CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter, QWidget* parent)
     : OpeningDialog(parent),
       m_tabSkill(nullptr),
       m_tabWeightSkill(nullptr),
@@ -47,10 +46,13 @@ CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, P
                    Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
     setAcceptDrops(true);
-    m_history = new BotHistory(m_bot, [this] {
-        RefreshIdentity();
-        UpdateTitle();
-    }, this);
+    m_history = new BotHistory(
+        m_bot,
+        [this] {
+            RefreshIdentity();
+            UpdateTitle();
+        },
+        this);
     connect(&m_history->Stack(), &QUndoStack::cleanChanged, this, &CMainDlg::UpdateTitle);
     connect(&m_history->Stack(), &QUndoStack::indexChanged, this, &CMainDlg::UpdateTitle);
     new HelpKey([this](QWidget& dialog, const QString& section) { ShowHelpOver(dialog, section); }, this);
@@ -131,9 +133,7 @@ void CMainDlg::OnOpen() {
     UpdateTitle();
 }
 
-void CMainDlg::ShowWeightTabsBySettings() {
-    m_tabWeightSkill->setVisible(m_settings.TabSkill && m_settings.BothTabs);
-}
+void CMainDlg::ShowWeightTabsBySettings() { m_tabWeightSkill->setVisible(m_settings.TabSkill && m_settings.BothTabs); }
 
 // Changes the program makes to the boxes are no edits by the user: only
 // textEdited and activated, which the program never causes, run the actions.

@@ -69,8 +69,7 @@ public:
     static constexpr int kCmdAbout = 32775;
     static constexpr int kCmdTestInGame = 32810;
 
-    CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
-             QWidget* parent = nullptr);
+    CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter, QWidget* parent = nullptr);
     ~CMainDlg() override;
 
     // The start-up sequence: loads the bot and the settings and sets up the
@@ -211,7 +210,7 @@ private:
     BotHistory* m_history;
     WindowState* m_windowState = nullptr;  // made when the start folder is known
     QPointer<CHelpDlg> m_help;
-    int m_messagesSeen = 0;     // messages shown before the current command
+    int m_messagesSeen = 0;      // messages shown before the current command
     bool m_resultShown = false;  // the command told its own result
 };
 

@@ -39,7 +39,9 @@ void CMainDlg::OnSaveBotAs() {
 void CMainDlg::OnLoadBot() {
     if (!MayDropChanges()) return;
     std::string path;
-    if (LoadBot(m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); }, &path)) Loaded(path);
+    if (LoadBot(
+            m_bot, m_settings, m_prompter, [this] { RefreshIdentity(); }, &path))
+        Loaded(path);
 }
 
 void CMainDlg::OnNewBot() {
@@ -90,8 +92,8 @@ void CMainDlg::OpenGameBot(const std::string& source) {
     // As Read Source: read into a record of its own, which replaces the bot
     // as one step of its history; the bot then belongs to no project file.
     auto read = std::make_unique<BotRecord>(m_bot);
-    static_cast<void>(OpenGameBotCommand(*read, m_settings, m_runner, m_prompter, this,
-                                         [this, &read] { ReplaceBot(*read, "Open Game Bot"); }, source));
+    static_cast<void>(OpenGameBotCommand(
+        *read, m_settings, m_runner, m_prompter, this, [this, &read] { ReplaceBot(*read, "Open Game Bot"); }, source));
 }
 
 void CMainDlg::OnExportPackage() { ExportPackageCommand(m_bot, m_settings, m_prompter); }

@@ -204,8 +204,10 @@ void CMainDlg::BuildEditMenu() {
     undo->setShortcut(QKeySequence("Ctrl+Z"));
     QAction* redo = WithId(stack.createRedoAction(this, "&Redo"), kCmdRedo);
     redo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
-    connect(undo, &QAction::triggered, this, [this] { m_statusBar->showMessage("Undone: " + m_history->Stack().redoText()); });
-    connect(redo, &QAction::triggered, this, [this] { m_statusBar->showMessage("Redone: " + m_history->Stack().undoText()); });
+    connect(undo, &QAction::triggered, this,
+            [this] { m_statusBar->showMessage("Undone: " + m_history->Stack().redoText()); });
+    connect(redo, &QAction::triggered, this,
+            [this] { m_statusBar->showMessage("Redone: " + m_history->Stack().undoText()); });
     edit->addAction(undo);
     edit->addAction(redo);
 }

@@ -23,10 +23,11 @@ CMainFileDlg::CMainFileDlg(BotRecord& bot, QWidget* parent)
     LimitToField(*m_editMainFile, m_bot.main_file);
     m_editMainFile->setMinimumWidth(240);
 
-    auto* note = WithId(new QLabel(
-        "This is the file where everything ends up: it is the map for your bot.\n"
-        "All bot files will be created in the Base Model Dir (with the Bot\n"
-        "Folder -- both found under the Base Model Dir on the Settings menu).\n", this), 1234);
+    auto* note = WithId(new QLabel("This is the file where everything ends up: it is the map for your bot.\n"
+                                   "All bot files will be created in the Base Model Dir (with the Bot\n"
+                                   "Folder -- both found under the Base Model Dir on the Settings menu).\n",
+                                   this),
+                        1234);
 
     auto* fields = new QGridLayout;
     fields->addWidget(WithId(MakeBuddyLabel("&Main File Name:", m_editMainFile, this), kIdMainFileLabel), 0, 0);
@@ -44,9 +45,8 @@ CMainFileDlg::CMainFileDlg(BotRecord& bot, QWidget* parent)
 }
 
 void CMainFileDlg::OnOpen() {
-    m_strMainFile = m_bot.main_file[0] == '\0'
-                        ? FromLatin1(ProposedMainFile(m_bot.name, sizeof m_bot.main_file))
-                        : FromField(m_bot.main_file);
+    m_strMainFile = m_bot.main_file[0] == '\0' ? FromLatin1(ProposedMainFile(m_bot.name, sizeof m_bot.main_file))
+                                               : FromField(m_bot.main_file);
     m_editMainFile->setText(m_strMainFile);
 }
 

@@ -39,8 +39,8 @@ CModelNameDlg::CModelNameDlg(BotRecord& bot, QWidget* parent)
 }
 
 void CModelNameDlg::OnOpen() {
-    m_strModel = m_bot.model[0] == '\0' ? FromLatin1(ProposedModel(m_bot.name, sizeof m_bot.model))
-                                        : FromField(m_bot.model);
+    m_strModel =
+        m_bot.model[0] == '\0' ? FromLatin1(ProposedModel(m_bot.name, sizeof m_bot.model)) : FromField(m_bot.model);
     m_strSkin = FromField(m_bot.skin);
     m_editModel->setText(m_strModel);
     m_editSkin->setText(m_strSkin);

@@ -97,8 +97,8 @@ bool COpenGameBotDlg::SetFolder(const std::string& folder) {
         item->setText(kModel, FromLatin1(bot.model));
         item->setText(kFrom, FromLatin1(bot.origin));
     }
-    QString status = m_bots.bots.empty() ? QString("The folder offers no bots.")
-                                         : QString("%1 bots.").arg(m_bots.bots.size());
+    QString status =
+        m_bots.bots.empty() ? QString("The folder offers no bots.") : QString("%1 bots.").arg(m_bots.bots.size());
     if (!m_bots.leftOut.empty()) {
         status += QString(" %1 files or entries were left out.").arg(m_bots.leftOut.size());
         QString lines;

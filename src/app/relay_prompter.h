@@ -38,9 +38,7 @@ public:
     // the first `count` (empty text when there is none).
     int Shown() const { return static_cast<int>(m_shown.size()); }
     std::string Last() const { return m_shown.empty() ? std::string() : m_shown.back(); }
-    std::string FirstSince(int count) const {
-        return count >= 0 && count < Shown() ? m_shown[count] : std::string();
-    }
+    std::string FirstSince(int count) const { return count >= 0 && count < Shown() ? m_shown[count] : std::string(); }
 
 private:
     Prompter& m_next;

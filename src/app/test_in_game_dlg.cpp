@@ -22,8 +22,7 @@ QString ReportText(const TrialReport& report) {
 
 }  // namespace
 
-CTestInGameDlg::CTestInGameDlg(const BotRecord& bot, const AppSettings& settings, TrialOptions options,
-                               QWidget* parent)
+CTestInGameDlg::CTestInGameDlg(const BotRecord& bot, const AppSettings& settings, TrialOptions options, QWidget* parent)
     : OpeningDialog(parent),
       m_bot(bot),
       m_settings(settings),
@@ -70,12 +69,14 @@ void CTestInGameDlg::OnOpen() {
     // The worker reaches the dialog only through queued calls, which Qt drops
     // once the dialog is gone; the destructor waits for the worker anyway.
     options.progress = [this](const TrialProgress& progress) {
-        QMetaObject::invokeMethod(this, [this, progress] { ShowProgress(progress); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, progress] { ShowProgress(progress); }, Qt::QueuedConnection);
     };
     const AppSettings settings = m_settings;
     m_worker = std::thread([this, bot, settings, options] {
         TrialReport report = RunTrial(*bot, settings, options);
-        QMetaObject::invokeMethod(this, [this, report = std::move(report)] { ShowReport(report); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, report = std::move(report)] { ShowReport(report); }, Qt::QueuedConnection);
     });
 }
 

@@ -23,8 +23,7 @@ QString WindowKey(const QWidget& window) {
     return className.mid(int(sizeof kNamespace) - 1);
 }
 
-WindowState::WindowState(const QString& path, QObject* parent)
-    : QObject(parent), m_store(path, QSettings::IniFormat) {
+WindowState::WindowState(const QString& path, QObject* parent) : QObject(parent), m_store(path, QSettings::IniFormat) {
     qApp->installEventFilter(this);
 }
 

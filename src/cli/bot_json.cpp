@@ -80,9 +80,8 @@ public:
         }
         RefuseUnknownKeys(json, "",
                           [](const std::string& key) { return key == kSkillsKey || IsPlainFieldName(false, key); });
-        ForEachPlainField(false, FieldKind::Text, [&](const RecordField& field) {
-            Text(json, "", field, field.text(bot, 0, 0));
-        });
+        ForEachPlainField(false, FieldKind::Text,
+                          [&](const RecordField& field) { Text(json, "", field, field.text(bot, 0, 0)); });
         const BotJson* skills = Object(json, "", kSkillsKey);
         if (!skills) return;
         RefuseUnknownKeys(*skills, kSkillsKey, [](const std::string& key) {
@@ -151,9 +150,9 @@ private:
         }
         constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
         constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-        const bool inRange = value->is_number_unsigned() ? value->get<std::uint64_t>() <= std::uint64_t{kMax}
-                                                         : value->get<std::int64_t>() >= kMin &&
-                                                               value->get<std::int64_t>() <= kMax;
+        const bool inRange = value->is_number_unsigned()
+                                 ? value->get<std::uint64_t>() <= std::uint64_t{kMax}
+                                 : value->get<std::int64_t>() >= kMin && value->get<std::int64_t>() <= kMax;
         if (!inRange) {
             refusals.push_back(KeyRefusal(Join(path, key), "number out of 32-bit range"));
             return;
@@ -171,9 +170,8 @@ private:
         ForEachPlainField(true, FieldKind::Integer, [&](const RecordField& field) {
             Integer(json, path, std::string(field.name), field.ref(bot.skills[block]));
         });
-        ForEachPlainField(true, FieldKind::Text, [&](const RecordField& field) {
-            Text(json, path, field, field.text(bot, block, 0));
-        });
+        ForEachPlainField(true, FieldKind::Text,
+                          [&](const RecordField& field) { Text(json, path, field, field.text(bot, block, 0)); });
         if (const BotJson* chat = Object(json, path, kChatKey)) Chat(*chat, Join(path, kChatKey), bot, block);
     }
 
@@ -189,8 +187,8 @@ private:
                 continue;
             }
             for (int response = 0; response < kChatResponses; ++response) {
-                StoreText((*lines)[response], Join(path, key) + "[" + std::to_string(response) + "]",
-                          chatLines, chatLines.text(bot, block, ChatSlot(type.number, response)));
+                StoreText((*lines)[response], Join(path, key) + "[" + std::to_string(response) + "]", chatLines,
+                          chatLines.text(bot, block, ChatSlot(type.number, response)));
             }
         }
     }

@@ -26,8 +26,7 @@ void ReportFailure(std::string_view text);
 // ("File not loaded, error reading file"; a file that is none: "File not
 // loaded, not a project file (WHY): PATH", or "File not saved, ..." for
 // refusedAs Save), the record is unchanged and the result is false.
-bool LoadBotOrReport(BotRecord& bot, const std::string& path,
-                     ProjectFileAction refusedAs = ProjectFileAction::Load);
+bool LoadBotOrReport(BotRecord& bot, const std::string& path, ProjectFileAction refusedAs = ProjectFileAction::Load);
 
 // "File not saved, not a project file (WHY): PATH", and what a project file is.
 void ReportNotProjectFile(ProjectFileAction action, const std::string& why, const std::string& path);

@@ -6,8 +6,8 @@ namespace {
 
 // The order --help lists them in.
 constexpr CommandAdder kCommands[] = {
-    AddNewCommand, AddShowCommand, AddSetCommand, AddImportCommand, AddGenerateCommand, AddReadCommand, AddBotsCommand,
-    AddPackCommand, AddTryCommand,
+    AddNewCommand,  AddShowCommand, AddSetCommand,  AddImportCommand, AddGenerateCommand,
+    AddReadCommand, AddBotsCommand, AddPackCommand, AddTryCommand,
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ Latin1Result Utf8ToLatin1(std::string_view utf8) {
         }
         // Only two-byte sequences can stay within U+00FF (leads C2, C3); any
         // other well-formed sequence is a character above it.
-        int continuation = lead >= 0xF0 && lead <= 0xF4 ? 3
+        int continuation = lead >= 0xF0 && lead <= 0xF4   ? 3
                            : lead >= 0xE0 && lead <= 0xEF ? 2
                            : lead >= 0xC2 && lead <= 0xDF ? 1
                                                           : -1;
@@ -43,8 +43,7 @@ Latin1Result Utf8ToLatin1(std::string_view utf8) {
             if ((next & 0xC0) != 0x80) return {{}, Latin1Refusal::InvalidUtf8};
             codePoint = (codePoint << 6) | (next & 0x3F);
         }
-        const bool overlong = (continuation == 2 && codePoint < 0x800) ||
-                              (continuation == 3 && codePoint < 0x10000);
+        const bool overlong = (continuation == 2 && codePoint < 0x800) || (continuation == 3 && codePoint < 0x10000);
         const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
         if (overlong || surrogate || codePoint > 0x10FFFF) return {{}, Latin1Refusal::InvalidUtf8};
         if (codePoint > 0xFF) return {{}, Latin1Refusal::AboveLatin1};

@@ -21,10 +21,10 @@ int ReportParseOutcome(const CLI::App& app, const CLI::ParseError& error) {
     }
     // A word where the command belongs is left over, not reported by CLI11.
     const std::vector<std::string> leftOver = app.remaining();
-    std::string reason = app.get_subcommands().empty() && !leftOver.empty()
-                             ? (leftOver.front().starts_with('-') ? "Unknown option: " : "Unknown command: ") +
-                                   leftOver.front()
-                             : error.what();
+    std::string reason =
+        app.get_subcommands().empty() && !leftOver.empty()
+            ? (leftOver.front().starts_with('-') ? "Unknown option: " : "Unknown command: ") + leftOver.front()
+            : error.what();
     // An unknown option in place of an argument (set BOT.zlk -name=x) would
     // be reported as the argument missing; the option is what is wrong.
     if (error.get_name() == "RequiredError") {

@@ -43,8 +43,8 @@ int RunPack(const PackArguments& arguments) {
 }  // namespace
 
 void AddPackCommand(CLI::App& app, int& status) {
-    CLI::App* command = app.add_subcommand(
-        "pack", "Write the game's files of a bot as one package, as File > Export Package...");
+    CLI::App* command =
+        app.add_subcommand("pack", "Write the game's files of a bot as one package, as File > Export Package...");
     auto arguments = std::make_shared<PackArguments>();
     command->add_option("bot", arguments->project, "Project file to read")->type_name("BOT.zlk")->required();
     AddOutputOption(*command, arguments->output, "Package file to write", "NAME.pk3");

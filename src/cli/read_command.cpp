@@ -42,7 +42,8 @@ std::string AbsoluteBotPath(const std::string& input) {
 }
 
 std::string LeftOutLines(const std::vector<std::string>& leftOut, bool verbose) {
-    std::string text = std::string(kLeftOutHeading) + "\n" + LeftOutList(leftOut, verbose ? leftOut.size() : kLeftOutShown);
+    std::string text =
+        std::string(kLeftOutHeading) + "\n" + LeftOutList(leftOut, verbose ? leftOut.size() : kLeftOutShown);
     text.pop_back();  // the list ends in a line end, and so does the report
     return text;
 }
@@ -101,7 +102,8 @@ void AddReadCommand(CLI::App& app, int& status) {
         ->type_name("FILE.bot|GAMEDIR|FILE.pk3")
         ->required();
     AddOutputOption(*command, options->output);
-    command->add_option("--name", options->name, "The bot to read when the file, folder or package holds several")->type_name("NAME");
+    command->add_option("--name", options->name, "The bot to read when the file, folder or package holds several")
+        ->type_name("NAME");
     command->add_flag("--strict", options->strict, "Write nothing and fail when anything was left out");
     command->add_flag("--verbose", options->verbose, "List everything that was left out, not only the first lines");
     command->callback([options, &status] { status = RunRead(*options); });

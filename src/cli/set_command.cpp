@@ -51,9 +51,8 @@ int RunSet(const SetArguments& arguments) {
     bool refused = false;
     for (const std::string& assignment : arguments.assignments) {
         const std::size_t equals = assignment.find('=');  // present: checked while parsing
-        const std::string message =
-            SetBotKey(*bot, std::string_view(assignment).substr(0, equals),
-                      std::string_view(assignment).substr(equals + 1));
+        const std::string message = SetBotKey(*bot, std::string_view(assignment).substr(0, equals),
+                                              std::string_view(assignment).substr(equals + 1));
         if (!message.empty()) {
             ReportFailure(message);
             refused = true;
@@ -77,8 +76,7 @@ void AddSetCommand(CLI::App& app, int& status) {
         ->required()
         ->check(CLI::Validator(
             [](std::string& assignment) {
-                return assignment.find('=') == std::string::npos ? "expected KEY=VALUE: " + assignment
-                                                                 : std::string();
+                return assignment.find('=') == std::string::npos ? "expected KEY=VALUE: " + assignment : std::string();
             },
             ""));
     command->callback([arguments, &status] { status = RunSet(*arguments); });

@@ -22,12 +22,10 @@ struct SwitchOption {
 
 inline constexpr SwitchOption kPerSkillSwitch = {"--per-skill", "--no-per-skill", &AppSettings::TabSkill,
                                                  "one weight and chat file per skill level"};
-inline constexpr SwitchOption kBuildFoldersSwitch = {"--build-folders", "--no-build-folders",
-                                                     &AppSettings::BuildFold,
+inline constexpr SwitchOption kBuildFoldersSwitch = {"--build-folders", "--no-build-folders", &AppSettings::BuildFold,
                                                      "build the botfiles, bots and scripts folders"};
 inline constexpr SwitchOption kUseBotFolderSwitch = {"--use-bot-folder", "--no-use-bot-folder",
-                                                     &AppSettings::UseBotFold,
-                                                     "generate below the bot's own folder"};
+                                                     &AppSettings::UseBotFold, "generate below the bot's own folder"};
 
 // The switches of one command: added to it, then applied to its settings.
 class SwitchOptions {

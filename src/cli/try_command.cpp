@@ -47,17 +47,24 @@ nlohmann::json SkillJson(const SkillReport& skill) {
                             {"held", check.held < 0 ? nlohmann::json(nullptr) : nlohmann::json(check.held)},
                             {"printed", Texts(check.printed)}};
     }
-    return {{"skill", skill.skill},          {"passed", skill.problems.empty()}, {"files", files},
-            {"entered", skill.entered},      {"chat", chat},                     {"game_errors", Texts(skill.gameErrors)},
+    return {{"skill", skill.skill},
+            {"passed", skill.problems.empty()},
+            {"files", files},
+            {"entered", skill.entered},
+            {"chat", chat},
+            {"game_errors", Texts(skill.gameErrors)},
             {"problems", Texts(skill.problems)}};
 }
 
 nlohmann::json ReportJson(const TrialReport& report) {
     nlohmann::json skills = nlohmann::json::array();
     for (const SkillReport& skill : report.skills) skills.push_back(SkillJson(skill));
-    return {{"passed", report.Passed()},          {"server", report.server},
-            {"map", report.map},                  {"skills", skills},
-            {"problems", Texts(report.problems)}, {"last_lines", Texts(report.lastLines)}};
+    return {{"passed", report.Passed()},
+            {"server", report.server},
+            {"map", report.map},
+            {"skills", skills},
+            {"problems", Texts(report.problems)},
+            {"last_lines", Texts(report.lastLines)}};
 }
 
 bool PrintReport(const TrialReport& report, bool json) {

@@ -17,7 +17,6 @@ constexpr const char kDefaultBotFile[] = "defbot.ini";
 // The options both project-file dialogs share; the suggested name is the
 // cleaned bot name with ".zlk", as a file name.
 FileDialogOptions ProjectDialog(const BotRecord& bot, const AppSettings& settings, const char* title) {
-
     FileDialogOptions options;
     options.title = title;
     options.filter = "Zelk Bot Files (*.zlk)|*.zlk||";

@@ -16,8 +16,7 @@ namespace zelk {
 // File > Save Bot As (and Save Bot for a bot without a project file): asks
 // for the file. Returns true when the file was written; savedPath, when
 // given, then holds the path written.
-bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter,
-             std::string* savedPath = nullptr);
+bool SaveBot(const BotRecord& bot, const AppSettings& settings, Prompter& prompter, std::string* savedPath = nullptr);
 
 // Writes the bot to path, without a question, and tells the outcome. True
 // when the file was written.

@@ -9,13 +9,12 @@
 
 namespace zelk {
 
-static_assert(std::endian::native == std::endian::little,
-              "the project file is the record's little-endian image");
+static_assert(std::endian::native == std::endian::little, "the project file is the record's little-endian image");
 
-inline constexpr int kSkillLevels = 3;       // blocks 0, 1, 2 = game skills 1, 4, 5
-inline constexpr int kChatTypeCount = 28;    // chat situations
-inline constexpr int kChatResponses = 10;    // lines per situation
-inline constexpr int kChatLineSize = 80;     // bytes per line, terminator included
+inline constexpr int kSkillLevels = 3;     // blocks 0, 1, 2 = game skills 1, 4, 5
+inline constexpr int kChatTypeCount = 28;  // chat situations
+inline constexpr int kChatResponses = 10;  // lines per situation
+inline constexpr int kChatLineSize = 80;   // bytes per line, terminator included
 
 inline constexpr int kNameSize = 20;
 inline constexpr int kFunNameSize = 60;
@@ -23,7 +22,7 @@ inline constexpr int kGenderSize = 10;
 inline constexpr int kModelSize = 10;
 inline constexpr int kSkinSize = 10;
 inline constexpr int kMainFileSize = 22;
-inline constexpr int kFileFieldSize = 20;    // item_file, weapon_file, chat_file, chat_name
+inline constexpr int kFileFieldSize = 20;  // item_file, weapon_file, chat_file, chat_name
 
 // Item weights: the item-weight file's name and its 27 weights (block
 // offsets 172 to 299).
@@ -150,9 +149,7 @@ inline constexpr std::size_t kSkillBlockSize = 22800;
 
 // The game's skill number of a block (1, 4, 5), and back (-1 when unknown).
 constexpr int SkillNumberOfBlock(int block) { return block == 0 ? 1 : block == 1 ? 4 : 5; }
-constexpr int BlockOfSkillNumber(int skill) {
-    return skill == 1 ? 0 : skill == 4 ? 1 : skill == 5 ? 2 : -1;
-}
+constexpr int BlockOfSkillNumber(int skill) { return skill == 1 ? 0 : skill == 4 ? 1 : skill == 5 ? 2 : -1; }
 // The block an editor shows for a skill setting: skill 1's block for any value
 // that is not a skill number, so a stray value never indexes outside the record.
 constexpr int EditedBlockOfSkill(int skill) {

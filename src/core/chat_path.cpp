@@ -44,10 +44,10 @@ std::string_view FillOne(const ChatPlaceholder& placeholder, const ChatType& typ
 // line can carry, is not looked at.
 struct Tokenized {
     std::string words;
-    bool highBytes = false;   // a separator was a byte of 0x80 or above
-    bool comment = false;     // a comment mark was met
-    bool blankRuns = false;   // two words were apart by blanks other than one ' '
-    bool outerBlanks = false; // blanks before the first word or after the last
+    bool highBytes = false;    // a separator was a byte of 0x80 or above
+    bool comment = false;      // a comment mark was met
+    bool blankRuns = false;    // two words were apart by blanks other than one ' '
+    bool outerBlanks = false;  // blanks before the first word or after the last
 };
 
 Tokenized Tokenize(std::string_view text) {
@@ -139,8 +139,10 @@ std::string PassCommandPath(std::string_view said, GameEngine engine, std::vecto
     }
     if (changes != nullptr) {
         const std::pair<bool, ChatChangeKind> found[] = {
-            {tokenized.highBytes, ChatChangeKind::HighBytes},    {tokenized.blankRuns, ChatChangeKind::BlankRuns},
-            {tokenized.outerBlanks, ChatChangeKind::OuterBlanks}, {tokenized.comment, ChatChangeKind::Comment},
+            {tokenized.highBytes, ChatChangeKind::HighBytes},
+            {tokenized.blankRuns, ChatChangeKind::BlankRuns},
+            {tokenized.outerBlanks, ChatChangeKind::OuterBlanks},
+            {tokenized.comment, ChatChangeKind::Comment},
             {semicolons, ChatChangeKind::Semicolon},
         };
         for (const auto& [happened, kind] : found) {
@@ -150,8 +152,7 @@ std::string PassCommandPath(std::string_view said, GameEngine engine, std::vecto
     return tokenized.words;
 }
 
-SaidChatLine SayChatLine(std::string_view line, const ChatType& type, GameEngine engine,
-                         const ChatSampleNames& names) {
+SaidChatLine SayChatLine(std::string_view line, const ChatType& type, GameEngine engine, const ChatSampleNames& names) {
     SaidChatLine said;
     said.text = PassCommandPath(FillChatVariables(line, type, names, &said.changes), engine);
     // The blanks around a placeholder that prints nothing are squeezed too;

@@ -23,8 +23,8 @@ enum class GameEngine { Original, Maintained };
 struct ChatSampleNames {
     std::string_view bot = "Sarge";            // the bot itself
     std::string_view player = "Visor";         // every other player
-    std::string_view level = "Dark Fortress";   // the level's title
-    std::string_view weapon = "Railgun";        // a weapon's name
+    std::string_view level = "Dark Fortress";  // the level's title
+    std::string_view weapon = "Railgun";       // a weapon's name
 };
 
 // Why the players see a line differently from how it was typed.

@@ -17,10 +17,10 @@ constexpr Situations Range(int first, int last) {
 }
 
 // Situation numbers, in the order of the chat-type table.
-constexpr int kGameEnter = 0, kGameExit = 1, kLevelStart = 2, kLevelEnd = 3, kLevelEndVictory = 4,
-              kLevelEndLose = 5, kHitTalking = 6, kHitNoDeath = 7, kHitNoKill = 8, kDeathTelefrag = 9,
-              kDeathCratered = 10, kDeathSuicide = 14, kDeathGauntlet = 15, kDeathPraise = 19, kKillRail = 20,
-              kKillPraise = 25, kRandomInsult = 26, kRandomMisc = 27;
+constexpr int kGameEnter = 0, kGameExit = 1, kLevelStart = 2, kLevelEnd = 3, kLevelEndVictory = 4, kLevelEndLose = 5,
+              kHitTalking = 6, kHitNoDeath = 7, kHitNoKill = 8, kDeathTelefrag = 9, kDeathCratered = 10,
+              kDeathSuicide = 14, kDeathGauntlet = 15, kDeathPraise = 19, kKillRail = 20, kKillPraise = 25,
+              kRandomInsult = 26, kRandomMisc = 27;
 
 constexpr Situations kGameAndLevel = Range(kGameEnter, kLevelEndLose);
 constexpr Situations kGameAndLevelEnds = Only(kGameEnter) | Only(kGameExit) | Range(kLevelEnd, kLevelEndLose);
@@ -54,8 +54,8 @@ struct PassedFrom {
 };
 
 constexpr PassedFrom kVariablesPassed[] = {
-    {kGameEnter, 5},      {kLevelStart, 1},     {kLevelEnd, 5},      {kHitTalking, 2},
-    {kDeathTelefrag, 1},  {kDeathGauntlet, 2},  {kKillRail, 1},      {kRandomInsult, 6},
+    {kGameEnter, 5},     {kLevelStart, 1},    {kLevelEnd, 5}, {kHitTalking, 2},
+    {kDeathTelefrag, 1}, {kDeathGauntlet, 2}, {kKillRail, 1}, {kRandomInsult, 6},
 };
 
 }  // namespace

@@ -16,10 +16,10 @@ enum class GameFileKind { Characteristic, WeaponWeights, ItemWeights, Chat };
 
 struct GameFileKindFacts {
     GameFileKind kind;
-    char letter;           // of the derived name: "_c", "_w", "_i", "_t"
-    FieldId nameField;     // main_file, weapon_file, item_file, chat_file
-    FieldGroup group;      // the skill-block fields written in it
-    std::string_view noun; // "weapon weights": how messages call the file
+    char letter;            // of the derived name: "_c", "_w", "_i", "_t"
+    FieldId nameField;      // main_file, weapon_file, item_file, chat_file
+    FieldGroup group;       // the skill-block fields written in it
+    std::string_view noun;  // "weapon weights": how messages call the file
 };
 
 // The folder below botfiles that holds the script files, and that the bot
@@ -29,9 +29,7 @@ inline constexpr std::string_view kBotsFolder = "bots";
 // Every kind, in the order above.
 std::span<const GameFileKindFacts> GameFileKinds();
 
-inline const GameFileKindFacts& FactsOf(GameFileKind kind) {
-    return GameFileKinds()[static_cast<std::size_t>(kind)];
-}
+inline const GameFileKindFacts& FactsOf(GameFileKind kind) { return GameFileKinds()[static_cast<std::size_t>(kind)]; }
 
 // The kind a field names the file of (main_file, weapon_file, item_file,
 // chat_file); nullptr for every other field.

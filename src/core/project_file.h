@@ -9,10 +9,10 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] ProjectFileResult {
+enum class [[nodiscard]] ProjectFileResult{
     Ok,
-    CannotOpen,  // not created / not opened
-    Short,       // not all bytes written / read
+    CannotOpen,      // not created / not opened
+    Short,           // not all bytes written / read
     NotProjectFile,  // read, but no project file (ReadCheckedProjectFile)
 };
 

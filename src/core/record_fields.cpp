@@ -19,7 +19,7 @@ constexpr std::int32_t kFourDigits = 9999;
 // of the script files end at '"' and at a backslash the lexer does not know.
 // A file name's backslashes are written as '/', and the chat writer escapes a
 // chat line's backslash.
-constexpr std::string_view kEntryFile = "\\;\"";    // also the characteristic file's quoted name
+constexpr std::string_view kEntryFile = "\\;\"";  // also the characteristic file's quoted name
 constexpr std::string_view kQuoted = "\\\"";
 constexpr std::string_view kEntryFileName = ";\"";  // main_file, the bot entry file's aifile
 constexpr std::string_view kFileName = "\"";
@@ -33,37 +33,36 @@ constexpr std::string_view kChatLine = "\"";
 // Integers add their scale, characteristics their largest stored value, and
 // the default bot's values at skill 1, 4 and 5 (characteristics differ by
 // level, weights do not).
-#define ZELK_INTEGER(field, name, label, identifier, scale, maximum, group, member, skill1, skill4, skill5)      \
-    RecordField {                                                                                                \
-        FieldId::field, name, label, identifier, "", FieldKind::Integer, FieldGroup::group, Scale::scale, maximum, \
-            0, 0, "", {skill1, skill4, skill5}, [](SkillBlock& b) -> std::int32_t& { return b.member; },             \
-            [](const SkillBlock& b) -> const std::int32_t& { return b.member; }, nullptr, nullptr                \
+#define ZELK_INTEGER(field, name, label, identifier, scale, maximum, group, member, skill1, skill4, skill5)           \
+    RecordField {                                                                                                     \
+        FieldId::field, name, label, identifier, "", FieldKind::Integer, FieldGroup::group, Scale::scale, maximum, 0, \
+            0, "", {skill1, skill4, skill5}, [](SkillBlock& b) -> std::int32_t& { return b.member; },                 \
+            [](const SkillBlock& b) -> const std::int32_t& { return b.member; }, nullptr, nullptr                     \
     }
 #define ZELK_CHARACTERISTIC(field, name, label, identifier, scale, maximum, skill1, skill4, skill5) \
     ZELK_INTEGER(field, name, label, identifier, scale, maximum, Characteristic, field, skill1, skill4, skill5)
 #define ZELK_ITEM_WEIGHT(field, name, label, identifier, scale, skill1, skill4, skill5) \
     ZELK_INTEGER(field, name, label, identifier, scale, kFourDigits, ItemWeight, items.field, skill1, skill4, skill5)
-#define ZELK_WEAPON_WEIGHT(field, name, label, identifier, scale, skill1, skill4, skill5)                      \
+#define ZELK_WEAPON_WEIGHT(field, name, label, identifier, scale, skill1, skill4, skill5)                         \
     ZELK_INTEGER(field, name, label, identifier, scale, kFourDigits, WeaponWeight, weapons.field, skill1, skill4, \
                  skill5)
 
-#define ZELK_TEXT(field, name, label, identifier, entryKey, refused, group, width, count, access)                  \
-    RecordField {                                                                                                \
-        FieldId::field, name, label, identifier, entryKey, FieldKind::Text, FieldGroup::group, Scale::Plain, 0,    \
-            width, count, refused, {}, nullptr, nullptr,                                                                  \
-            [](BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot) -> char* { return r.access; }, \
-            [](const BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot) -> const char* {       \
-                return r.access;                                                                                 \
-            }                                                                                                    \
+#define ZELK_TEXT(field, name, label, identifier, entryKey, refused, group, width, count, access)                      \
+    RecordField {                                                                                                      \
+        FieldId::field, name, label, identifier, entryKey, FieldKind::Text, FieldGroup::group, Scale::Plain, 0, width, \
+            count, refused, {}, nullptr, nullptr,                                                                      \
+            [](BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot) -> char* { return r.access; },     \
+            [](const BotRecord& r, [[maybe_unused]] int block, [[maybe_unused]] int slot) -> const char* {             \
+                return r.access;                                                                                       \
+            }                                                                                                          \
     }
 
 #define ZELK_HEADER_TEXT(field, name, label, identifier, entryKey, refused) \
     ZELK_TEXT(field, name, label, identifier, entryKey, refused, Identity, sizeof(BotRecord::field), 1, field)
-#define ZELK_BLOCK_TEXT(field, name, label, identifier, refused, group, member)                        \
-    ZELK_TEXT(field, name, label, identifier, "", refused, group, sizeof(SkillBlock::member), 1, \
-              skills[block].member)
-#define ZELK_CHAT_LINES(field, name, label, refused)                                                            \
-    ZELK_TEXT(field, name, label, "", "", refused, Chat, kChatLineSize, kChatTypeCount * kChatResponses, \
+#define ZELK_BLOCK_TEXT(field, name, label, identifier, refused, group, member) \
+    ZELK_TEXT(field, name, label, identifier, "", refused, group, sizeof(SkillBlock::member), 1, skills[block].member)
+#define ZELK_CHAT_LINES(field, name, label, refused)                                                    \
+    ZELK_TEXT(field, name, label, "", "", refused, Chat, kChatLineSize, kChatTypeCount* kChatResponses, \
               skills[block].chat.chat_lines[slot / kChatResponses][slot % kChatResponses])
 
 // One row a line: the table reads as a table.

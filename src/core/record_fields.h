@@ -20,22 +20,97 @@ namespace zelk {
 // Every field in record order: the header texts, then one skill block's
 // fields. The catalogue row of an id is RecordFields()[id].
 enum class FieldId : int {
-    name, funname, gender, model, skin, main_file,
-    attack_skill, aim_skill, aim_accuracy, view_factor, view_maxchange, reactiontime, firethrottle,
-    aim_accuracy_machinegun, aim_accuracy_shotgun, aim_accuracy_rocketlauncher, aim_accuracy_grenadelauncher,
-    aim_accuracy_lightning, aim_accuracy_plasmagun, aim_accuracy_railgun, aim_accuracy_bfg10k,
-    aim_skill_rocketlauncher, aim_skill_grenadelauncher, aim_skill_plasmagun, aim_skill_bfg10k,
-    croucher, jumper, walker, weaponjumping, grapple_user, aggression, selfpreservation, vengefulness,
-    camper, easy_fragger, alertness, chat_cpm, chat_insult, chat_misc, chat_startendlevel,
-    chat_enterexitgame, chat_kill, chat_death, chat_enemysuicide, chat_hittalking, chat_hitnodeath,
-    chat_hitnokill, chat_random, chat_reply,
-    item_file, fs_health, fs_armor, flag_weight, pw_teleporter, pw_medkit, pw_quad, pw_enviro, pw_haste,
-    pw_invisibility, pw_regen, pw_flight, iw_shotgun, iw_machinegun, iw_grenadelauncher, iw_rocketlauncher,
-    iw_railgun, iw_bfg10k, iw_lightning, iw_plasmagun, gww_shotgun, gww_machinegun, gww_grenadelauncher,
-    gww_rocketlauncher, gww_railgun, gww_bfg10k, gww_lightning, gww_plasmagun,
-    weapon_file, ww_gauntlet, ww_shotgun, ww_machinegun, ww_grenadelauncher, ww_rocketlauncher, ww_railgun,
-    ww_bfg10k, ww_lightning, ww_plasmagun, ww_grapple,
-    chat_file, chat_name, chat_lines,
+    name,
+    funname,
+    gender,
+    model,
+    skin,
+    main_file,
+    attack_skill,
+    aim_skill,
+    aim_accuracy,
+    view_factor,
+    view_maxchange,
+    reactiontime,
+    firethrottle,
+    aim_accuracy_machinegun,
+    aim_accuracy_shotgun,
+    aim_accuracy_rocketlauncher,
+    aim_accuracy_grenadelauncher,
+    aim_accuracy_lightning,
+    aim_accuracy_plasmagun,
+    aim_accuracy_railgun,
+    aim_accuracy_bfg10k,
+    aim_skill_rocketlauncher,
+    aim_skill_grenadelauncher,
+    aim_skill_plasmagun,
+    aim_skill_bfg10k,
+    croucher,
+    jumper,
+    walker,
+    weaponjumping,
+    grapple_user,
+    aggression,
+    selfpreservation,
+    vengefulness,
+    camper,
+    easy_fragger,
+    alertness,
+    chat_cpm,
+    chat_insult,
+    chat_misc,
+    chat_startendlevel,
+    chat_enterexitgame,
+    chat_kill,
+    chat_death,
+    chat_enemysuicide,
+    chat_hittalking,
+    chat_hitnodeath,
+    chat_hitnokill,
+    chat_random,
+    chat_reply,
+    item_file,
+    fs_health,
+    fs_armor,
+    flag_weight,
+    pw_teleporter,
+    pw_medkit,
+    pw_quad,
+    pw_enviro,
+    pw_haste,
+    pw_invisibility,
+    pw_regen,
+    pw_flight,
+    iw_shotgun,
+    iw_machinegun,
+    iw_grenadelauncher,
+    iw_rocketlauncher,
+    iw_railgun,
+    iw_bfg10k,
+    iw_lightning,
+    iw_plasmagun,
+    gww_shotgun,
+    gww_machinegun,
+    gww_grenadelauncher,
+    gww_rocketlauncher,
+    gww_railgun,
+    gww_bfg10k,
+    gww_lightning,
+    gww_plasmagun,
+    weapon_file,
+    ww_gauntlet,
+    ww_shotgun,
+    ww_machinegun,
+    ww_grenadelauncher,
+    ww_rocketlauncher,
+    ww_railgun,
+    ww_bfg10k,
+    ww_lightning,
+    ww_plasmagun,
+    ww_grapple,
+    chat_file,
+    chat_name,
+    chat_lines,
 };
 
 // How a stored integer relates to the value the game sees.
@@ -55,12 +130,12 @@ struct RecordField {
     std::string_view entryKey;    // key in the bot entry file (.bot), e.g. "aifile"; empty when none
     FieldKind kind;
     FieldGroup group;
-    Scale scale;                           // integers
-    std::int32_t maximum;                  // integers: the largest stored value a box accepts (the least is 0)
-    int width;                             // texts: bytes of one text, terminator included
-    int count;                             // texts: how many of them (the chat lines: 280)
-    std::string_view refused;              // texts: the characters the places it is written to cannot read
-    std::int32_t defaults[kSkillLevels];   // integers: block 0 / 1 / 2
+    Scale scale;                          // integers
+    std::int32_t maximum;                 // integers: the largest stored value a box accepts (the least is 0)
+    int width;                            // texts: bytes of one text, terminator included
+    int count;                            // texts: how many of them (the chat lines: 280)
+    std::string_view refused;             // texts: the characters the places it is written to cannot read
+    std::int32_t defaults[kSkillLevels];  // integers: block 0 / 1 / 2
 
     // Integers (of a skill block).
     std::int32_t& (*ref)(SkillBlock&);

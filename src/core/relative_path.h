@@ -7,7 +7,7 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] RelativePathFault {
+enum class [[nodiscard]] RelativePathFault{
     None,
     Empty,
     Absolute,         // from the root, or with a drive letter ("C:")
@@ -16,7 +16,7 @@ enum class [[nodiscard]] RelativePathFault {
 };
 
 enum class PathSeparators {
-    Slash,          // '/' only: a backslash is part of a name (inside an archive)
+    Slash,             // '/' only: a backslash is part of a name (inside an archive)
     SlashOrBackslash,  // both, as the game's files and the record may hold them
 };
 

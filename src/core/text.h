@@ -15,7 +15,7 @@ namespace zelk {
 inline constexpr int kTextCeiling = 16384;
 
 // TextCopy / TextAppend results.
-enum class [[nodiscard]] TextResult { Ok, NegativeLimit, TooLong, CeilingReached };
+enum class [[nodiscard]] TextResult{Ok, NegativeLimit, TooLong, CeilingReached};
 
 // Characters before the terminator; -1 when there is none within the ceiling.
 int TextLength(const char* text);
@@ -30,7 +30,7 @@ TextResult TextCopy(char* dest, const char* source, int limit);
 TextResult TextAppend(char* dest, const char* source, int limit);
 
 bool TextIsEmpty(const char* text);
-void TextToLower(char* text);           // A..Z only
+void TextToLower(char* text);  // A..Z only
 
 // Removes the 29 name-breaking characters, cuts at index cut (when not 0)
 // and lower-cases: "Mr. Bot-9" gives "mrbot9".

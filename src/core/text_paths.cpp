@@ -24,9 +24,7 @@ int CutLastComponent(char* path) {
     return -1;
 }
 
-void ToNativeSeparators(std::string& path) {
-    std::replace_if(path.begin(), path.end(), IsEitherSlash, kPathSep);
-}
+void ToNativeSeparators(std::string& path) { std::replace_if(path.begin(), path.end(), IsEitherSlash, kPathSep); }
 
 void ToNativeSeparators(char* path) {
     for (int i = 0; i < kTextCeiling && path[i] != '\0'; ++i) {

@@ -39,8 +39,8 @@ constexpr SliderDialogLayout kLayout{"Chat Settings", kRows, kGroups, CChatSetti
 
 }  // namespace
 
-CChatSettingsDlg::CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
-                                   Prompter& prompter, QWidget* parent)
+CChatSettingsDlg::CChatSettingsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
+                                   QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent) {
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(QStringLiteral("Chat &name:"), this);

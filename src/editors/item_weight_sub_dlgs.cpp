@@ -45,10 +45,9 @@ constexpr SliderBinding kPowerupRows[] = {
 };
 
 // With the game's standard item script these weights have no effect.
-constexpr FieldId kNoEffect[] = {
-    FieldId::gww_machinegun, FieldId::gww_rocketlauncher, FieldId::gww_bfg10k,
-    FieldId::gww_plasmagun,  FieldId::gww_shotgun,        FieldId::gww_grenadelauncher,
-    FieldId::gww_railgun,    FieldId::gww_lightning,      FieldId::pw_flight};
+constexpr FieldId kNoEffect[] = {FieldId::gww_machinegun, FieldId::gww_rocketlauncher, FieldId::gww_bfg10k,
+                                 FieldId::gww_plasmagun,  FieldId::gww_shotgun,        FieldId::gww_grenadelauncher,
+                                 FieldId::gww_railgun,    FieldId::gww_lightning,      FieldId::pw_flight};
 
 constexpr SliderGroup kWeaponGroups[] = {{"Weapon Preferences", 0, 8, 4}};
 constexpr SliderGroup kPowerupGroups[] = {{"Item Weights", 0, 8, 4}};
@@ -57,9 +56,8 @@ constexpr SliderDialogLayout kInitialWeaponLayout{"Initial Weapon Weights", kIni
                                                   CInitialWeaponWeightsDlg::kIdApplyToAll, LevelKind::Weight};
 constexpr SliderDialogLayout kPowerupLayout{"Initial Powerup Weights", kPowerupRows, kPowerupGroups,
                                             CInitialPowerupWeightsDlg::kIdApplyToAll, LevelKind::Weight};
-constexpr SliderDialogLayout kCollectedWeaponLayout{"Collected Weapon Weights", kCollectedWeaponRows,
-                                                    kWeaponGroups, CCollectedWeaponWeightsDlg::kIdApplyToAll,
-                                                    LevelKind::Weight};
+constexpr SliderDialogLayout kCollectedWeaponLayout{"Collected Weapon Weights", kCollectedWeaponRows, kWeaponGroups,
+                                                    CCollectedWeaponWeightsDlg::kIdApplyToAll, LevelKind::Weight};
 
 }  // namespace
 
@@ -73,8 +71,8 @@ CInitialPowerupWeightsDlg::CInitialPowerupWeightsDlg(BotRecord& bot, AppSettings
     SetRowToolTips(*this, kPowerupRows, kNoEffect, NoEffectToolTip());
 }
 
-CCollectedWeaponWeightsDlg::CCollectedWeaponWeightsDlg(BotRecord& bot, AppSettings& settings,
-                                                       ModalRunner& runner, Prompter& prompter, QWidget* parent)
+CCollectedWeaponWeightsDlg::CCollectedWeaponWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+                                                       Prompter& prompter, QWidget* parent)
     : CSliderDlg(kCollectedWeaponLayout, bot, settings, runner, prompter, parent) {
     SetRowToolTips(*this, kCollectedWeaponRows, kNoEffect, NoEffectToolTip());
 }

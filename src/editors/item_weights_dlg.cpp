@@ -19,8 +19,7 @@ constexpr SliderGroup kGroups[] = {
     {"Initial Flag Weight", CItemWeightsDlg::kIdFlagGroup, 1, 1},
 };
 
-constexpr SliderDialogLayout kLayout{"Item Weights", kRows, kGroups, CItemWeightsDlg::kIdApplyToAll,
-                                     LevelKind::Weight};
+constexpr SliderDialogLayout kLayout{"Item Weights", kRows, kGroups, CItemWeightsDlg::kIdApplyToAll, LevelKind::Weight};
 
 // A sub-dialog's button, and the messages that tell how the sub-dialog ended.
 struct SubDialogButton {
@@ -36,9 +35,9 @@ constexpr SubDialogButton kInitialWeaponsButton{CItemWeightsDlg::kIdInitialWeapo
 constexpr SubDialogButton kInitialPowerupsButton{CItemWeightsDlg::kIdInitialPowerups, "Initial &Powerup Weights",
                                                  "Initial Item Weight settings changed",
                                                  "Initial Item Weight settings NOT changed"};
-constexpr SubDialogButton kCollectedWeaponsButton{
-    CItemWeightsDlg::kIdCollectedWeapons, "&Collected Weapon Weights", "Collected Weapon Weight settings changed",
-    "Collected Weapon Weight settings NOT changed"};
+constexpr SubDialogButton kCollectedWeaponsButton{CItemWeightsDlg::kIdCollectedWeapons, "&Collected Weapon Weights",
+                                                  "Collected Weapon Weight settings changed",
+                                                  "Collected Weapon Weight settings NOT changed"};
 
 }  // namespace
 
@@ -61,9 +60,8 @@ CItemWeightsDlg::CItemWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRun
     for (const Wiring& wiring : wirings) {
         QPushButton* button = MakeButton(wiring.button->id, QString::fromLatin1(wiring.button->text), this);
         row->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, wiring] {
-            RunSubDialog(*wiring.dialog, wiring.button->changed, wiring.button->notChanged);
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, wiring] { RunSubDialog(*wiring.dialog, wiring.button->changed, wiring.button->notChanged); });
     }
     FooterArea().addLayout(row);
 }

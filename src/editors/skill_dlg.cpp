@@ -27,8 +27,7 @@ constexpr SliderDialogLayout kLayout{"Skill Settings", kRows, kGroups, CSkillDlg
 
 }  // namespace
 
-CSkillDlg::CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
-                     QWidget* parent)
+CSkillDlg::CSkillDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter, QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent),
       m_dlgWeaponAim(WorkingCopyRef(), settings, runner, prompter, this) {
     QPushButton* button = MakeButton(kIdWeaponSpecific, QStringLiteral("&Weapon Specific Aim/Skill"), this);

@@ -9,8 +9,6 @@ const SliderBinding* FindRow(std::span<const SliderBinding> rows, std::string_vi
     return nullptr;
 }
 
-int ScaleOf(const SliderBinding& row) {
-    return static_cast<int>(Field(row.field).scale);
-}
+int ScaleOf(const SliderBinding& row) { return static_cast<int>(Field(row.field).scale); }
 
 }  // namespace zelk

@@ -12,8 +12,8 @@
 
 namespace zelk {
 
-CSliderDlg::CSliderDlg(const SliderDialogLayout& layout, BotRecord& bot, AppSettings& settings,
-                       ModalRunner& runner, Prompter& prompter, QWidget* parent)
+CSliderDlg::CSliderDlg(const SliderDialogLayout& layout, BotRecord& bot, AppSettings& settings, ModalRunner& runner,
+                       Prompter& prompter, QWidget* parent)
     : OpeningDialog(parent),
       m_layout(layout),
       m_bot(bot),
@@ -76,8 +76,8 @@ void CSliderDlg::Show() {
 }
 
 std::optional<std::int32_t> CSliderDlg::ReadRow(std::size_t row, const QString& text) const {
-    const DecimalForm form = m_layout.rows[row].form == EditForm::Digits ? DecimalForm::DigitsOnly
-                                                                         : DecimalForm::WithPoint;
+    const DecimalForm form =
+        m_layout.rows[row].form == EditForm::Digits ? DecimalForm::DigitsOnly : DecimalForm::WithPoint;
     return ReadScaledDecimal(ToLatin1(text), ScaleOfRow(row), m_fields[row]->maximum, form);
 }
 

@@ -99,14 +99,14 @@ private:
     void BuildControls();
     void OnSliderReleased(std::size_t row);
     void OnLevelSwitch();
-    void ShowLevel(int index);  // the level switch to the list's index `index`
+    void ShowLevel(int index);            // the level switch to the list's index `index`
     void OnSliderMoved(std::size_t row);  // by mouse, keyboard, wheel or a screen reader
     void OnTextTyped(std::size_t row);
     void OnApplyToAll();
 
     void TakeIn();
     void Show();
-    void LoadLevel();                 // sliders and texts from the level of the skill variable
+    void LoadLevel();  // sliders and texts from the level of the skill variable
     // A row's text as the value its field stores; nothing for text that is
     // no number the field may hold (a sign, "1e3", "0,6", beyond its maximum,
     // a point in a digits-only box).
@@ -131,8 +131,8 @@ private:
 
     BotRecord m_workingCopy{};
     std::vector<const RecordField*> m_fields;  // one per row
-    std::vector<QString> m_texts;                // one per row, as last taken in
-    int m_nLevel = -1;                           // no selection until the first opening
+    std::vector<QString> m_texts;              // one per row, as last taken in
+    int m_nLevel = -1;                         // no selection until the first opening
     static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
     std::size_t m_rowTyping = kNoRow;  // the row whose slider is following its box
 

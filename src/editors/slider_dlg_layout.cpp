@@ -123,8 +123,7 @@ void CSliderDlg::BuildControls() {
 void CSliderDlg::AddToColumn(int group, int column, QWidget* widget) {
     GroupGrid& placed = m_groups[static_cast<std::size_t>(group)];
     int side = column == 0 ? 0 : 1;
-    placed.grid->addWidget(widget, placed.nextRow[side]++, side * kRightSideStart, 1, kColumnsPerSide,
-                           Qt::AlignCenter);
+    placed.grid->addWidget(widget, placed.nextRow[side]++, side * kRightSideStart, 1, kColumnsPerSide, Qt::AlignCenter);
 }
 
 }  // namespace zelk

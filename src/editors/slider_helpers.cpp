@@ -8,8 +8,7 @@
 
 namespace zelk {
 
-void SetupSlider(QSlider& slider, int minimum, int maximum, int intervals, int position, int lineSize,
-                 int pageSize) {
+void SetupSlider(QSlider& slider, int minimum, int maximum, int intervals, int position, int lineSize, int pageSize) {
     slider.setRange(minimum, maximum);
     slider.setValue(position);
     slider.setTickInterval(intervals > 0 ? (maximum - minimum) / intervals : 0);

@@ -13,8 +13,7 @@ namespace zelk {
 
 // Range, position (clamped into the range), a tick every
 // (maximum - minimum) / intervals positions, line size and page size.
-void SetupSlider(QSlider& slider, int minimum, int maximum, int intervals, int position, int lineSize,
-                 int pageSize);
+void SetupSlider(QSlider& slider, int minimum, int maximum, int intervals, int position, int lineSize, int pageSize);
 
 // Snaps the slider first when snap is asked for and fineTune is off, then
 // writes its position into text: Decimal as position / divisor, 4 characters

@@ -26,8 +26,8 @@ constexpr SliderGroup kGroups[] = {
     {"Aim Skill", 0, 4, 2},
 };
 
-constexpr SliderDialogLayout kLayout{"Weapon Specific Aim Accuracy/Skill", kRows, kGroups,
-                                     CWeaponAimDlg::kIdApplyToAll, LevelKind::Characteristic};
+constexpr SliderDialogLayout kLayout{"Weapon Specific Aim Accuracy/Skill", kRows, kGroups, CWeaponAimDlg::kIdApplyToAll,
+                                     LevelKind::Characteristic};
 
 }  // namespace
 

@@ -20,13 +20,14 @@ constexpr SliderBinding kRows[] = {
 
 constexpr SliderGroup kGroups[] = {{"Weapon Preferences", 0, 10, 5}};
 
-constexpr SliderDialogLayout kLayout{"Weapon Weights", kRows, kGroups, CWeaponWeightsDlg::kIdApplyToAll,
+constexpr SliderDialogLayout kLayout{"Weapon Weights",  kRows,
+                                     kGroups,           CWeaponWeightsDlg::kIdApplyToAll,
                                      LevelKind::Weight, CWeaponWeightsDlg::kIdLevelLabel};
 
 }  // namespace
 
-CWeaponWeightsDlg::CWeaponWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
-                                     Prompter& prompter, QWidget* parent)
+CWeaponWeightsDlg::CWeaponWeightsDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
+                                     QWidget* parent)
     : CSliderDlg(kLayout, bot, settings, runner, prompter, parent) {}
 
 }  // namespace zelk

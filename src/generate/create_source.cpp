@@ -75,7 +75,8 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
     }
     if (usable) return std::nullopt;
     return "Source not created, the bot folder must be one folder name below the base folder "
-           "(Base Model Dir setting, or --bot-folder): \"" + std::string(botFolder) + "\"";
+           "(Base Model Dir setting, or --bot-folder): \"" +
+           std::string(botFolder) + "\"";
 }
 
 std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {

@@ -53,9 +53,12 @@ GameFile MakeGameFile(std::optional<GameFileKind> kind, std::string path, std::s
 
 GameFiles BuildGameFiles(const BotRecord& bot, const GenerationTexts& texts, const AppSettings& settings) {
     GameFiles result;
-    if (texts.name.empty()) result.code = GenerationResult::NoBotName;
-    else if (texts.gender.empty()) result.code = GenerationResult::NoBotGender;
-    else if (texts.mainFile.empty()) result.code = GenerationResult::NoMainFile;
+    if (texts.name.empty())
+        result.code = GenerationResult::NoBotName;
+    else if (texts.gender.empty())
+        result.code = GenerationResult::NoBotGender;
+    else if (texts.mainFile.empty())
+        result.code = GenerationResult::NoMainFile;
     if (result.code != GenerationResult::Ok) return result;
 
     std::vector<GameFile>& files = result.files;

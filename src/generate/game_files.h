@@ -31,7 +31,7 @@ inline bool IsBotEntry(const GameFile& file) { return !file.kind.has_value(); }
 
 struct GameFiles {
     GenerationResult code = GenerationResult::Ok;  // a bot without name, gender or main file
-    std::vector<GameFile> files;  // in the writers' order; empty unless code is Ok
+    std::vector<GameFile> files;                   // in the writers' order; empty unless code is Ok
 };
 
 // Every file of the generation: the characteristic file, the weapon-weight,

@@ -5,7 +5,7 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] GenerationResult {
+enum class [[nodiscard]] GenerationResult{
     Ok,
     MainFileOpenFailed,
     MainFileWriteFailed,

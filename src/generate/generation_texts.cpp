@@ -14,8 +14,7 @@ std::string GameFileNameOf(std::string_view stored) {
     return WithDotC(std::move(name));
 }
 
-GameFileName ResolveGameFile(std::string_view stored, GameFileKind kind, int variant,
-                             const std::string& mainFile) {
+GameFileName ResolveGameFile(std::string_view stored, GameFileKind kind, int variant, const std::string& mainFile) {
     std::string field(stored);
     std::string relative = GameFileNameOf(ResolveFileName(field.c_str(), kind, variant, mainFile.c_str()));
     return {std::move(field), std::move(relative)};

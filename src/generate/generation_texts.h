@@ -50,7 +50,7 @@ struct GenerationTexts {
     std::string skin;
     std::string mainFile;      // as stored
     std::string mainFileName;  // GameFileNameOf(mainFile): the characteristic file below "bots"
-    std::string cleanName;  // CleanName of the bot's name: what the file names are made of
+    std::string cleanName;     // CleanName of the bot's name: what the file names are made of
     LevelTexts levels[kSkillLevels];
 };
 

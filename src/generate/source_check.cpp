@@ -79,15 +79,15 @@ std::optional<std::string> CheckBlock(const BotRecord& bot, const GenerationText
 
 }  // namespace
 
-std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts,
-                                               bool perSkill) {
+std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts, bool perSkill) {
     for (const RecordField& field : RecordFields()) {
         if (field.group != FieldGroup::Identity) continue;
         if (auto found = CheckText(field.id, TextOf(bot, field), [&] { return Named(field); })) return found;
     }
     // An empty name has a message of its own from the characteristic writer.
     if (!texts.name.empty() && !CanNameFiles(texts.cleanName)) {
-        return std::string(kPrefix) + Named(Field(FieldId::name)) + " holds no letter or digit to name the bot's files by";
+        return std::string(kPrefix) + Named(Field(FieldId::name)) +
+               " holds no letter or digit to name the bot's files by";
     }
     for (int block = 0; block < kSkillLevels; ++block) {
         // Without per-skill files only block 0's weights, file names, chat

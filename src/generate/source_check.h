@@ -22,8 +22,7 @@ namespace zelk {
 // file names, chat name and chat lines of blocks 1 and 2 are not written and
 // not checked. The texts are those read for the generation with the same
 // perSkill.
-std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts,
-                                               bool perSkill);
+std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts, bool perSkill);
 
 // One line for each placeholder of a written chat response that its
 // situation does not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").

@@ -17,8 +17,8 @@ void ForEachWrittenChatLine(const BotRecord& bot, bool perSkill,
 }
 
 std::string ChatLinePlace(const WrittenChatLine& written) {
-    return "skill " + std::to_string(SkillNumberOfBlock(written.block)) + ", " +
-           std::string(written.type.displayName) + ", response " + std::to_string(written.response + 1);
+    return "skill " + std::to_string(SkillNumberOfBlock(written.block)) + ", " + std::string(written.type.displayName) +
+           ", response " + std::to_string(written.response + 1);
 }
 
 std::optional<std::string> ListedWarning(std::string_view heading, const std::vector<std::string>& lines) {

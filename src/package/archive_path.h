@@ -6,7 +6,7 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] ArchivePathRefusal {
+enum class [[nodiscard]] ArchivePathRefusal{
     None,
     Empty,
     Absolute,          // starts with '/' or a drive letter

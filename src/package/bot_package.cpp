@@ -11,15 +11,11 @@
 namespace zelk {
 namespace {
 
-BotPackageEntries Refused(std::string message) {
-    return {{}, {std::move(message)}, {}};
-}
+BotPackageEntries Refused(std::string message) { return {{}, {std::move(message)}, {}}; }
 
 // Where the game looks a file up from its base folder: the bot's script
 // files below "botfiles", the bot entry file as the generation names it.
-std::string ArchivePathOf(const GameFile& file) {
-    return IsBotEntry(file) ? file.path : "botfiles/" + file.path;
-}
+std::string ArchivePathOf(const GameFile& file) { return IsBotEntry(file) ? file.path : "botfiles/" + file.path; }
 
 }  // namespace
 

@@ -22,14 +22,10 @@ std::string OfThePackage(const std::string& refusal) {
 
 const char* FailureText(PackageResult result) {
     switch (result) {
-        case PackageResult::OpenFailed:
-            return "Package not created, error opening file:\n";
-        case PackageResult::WriteFailed:
-            return "Package not created, error writing file:\n";
-        case PackageResult::ArchiveFailed:
-            return "Package not created, the archive could not be built:\n";
-        default:
-            return "Package not created, the game's files cannot make a package:\n";
+        case PackageResult::OpenFailed: return "Package not created, error opening file:\n";
+        case PackageResult::WriteFailed: return "Package not created, error writing file:\n";
+        case PackageResult::ArchiveFailed: return "Package not created, the archive could not be built:\n";
+        default: return "Package not created, the game's files cannot make a package:\n";
     }
 }
 
@@ -37,8 +33,7 @@ const char* FailureText(PackageResult result) {
 bool ReportRefusedEntry(const std::vector<PackageEntry>& entries, Prompter& prompter) {
     for (const PackageEntry& entry : entries) {
         if (CheckArchivePath(entry.path) != ArchivePathRefusal::None) {
-            prompter.Message("Package not created, the file name " + entry.path +
-                             " cannot be stored in a package");
+            prompter.Message("Package not created, the file name " + entry.path + " cannot be stored in a package");
             return true;
         }
     }
@@ -47,8 +42,7 @@ bool ReportRefusedEntry(const std::vector<PackageEntry>& entries, Prompter& prom
 
 }  // namespace
 
-bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path,
-                   Prompter& prompter) {
+bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path, Prompter& prompter) {
     const BotPackageEntries collected = CollectBotEntries(bot, settings);
     if (!collected.refusal.empty()) {
         for (const std::string& text : collected.refusal) prompter.Message(OfThePackage(text));

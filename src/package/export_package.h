@@ -14,8 +14,7 @@ namespace zelk {
 // there only once the whole archive is written, and shows one message: on
 // success the path and the Package contents line, otherwise why not (a
 // refused bot writes nothing). True when the package was written.
-bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path,
-                   Prompter& prompter);
+bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path, Prompter& prompter);
 
 // File > Export Package...: asks for the file, suggesting the cleaned bot
 // name with ".pk3", then ExportPackage. False when cancelled.

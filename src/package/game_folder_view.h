@@ -51,10 +51,10 @@ private:
     std::optional<std::string> LooseFile(const std::string& path) const;
 
     std::optional<LooseGameView> loose_;
-    std::vector<std::string> packages_;          // paths, in the game's order
-    std::vector<std::string> packageNames_;      // as shown in messages
-    std::map<std::string, Indexed> members_;     // by lower-case path: the member the game finds
-    std::vector<std::string> looseEntryFiles_;   // scripts/... of the folder
+    std::vector<std::string> packages_;         // paths, in the game's order
+    std::vector<std::string> packageNames_;     // as shown in messages
+    std::map<std::string, Indexed> members_;    // by lower-case path: the member the game finds
+    std::vector<std::string> looseEntryFiles_;  // scripts/... of the folder
     std::vector<std::string> leftOut_;
     // The package read last, held open for the next member a bot needs.
     mutable std::size_t openedPackage_ = 0;

@@ -33,7 +33,7 @@ PackageResult AddEntry(zip_t* archive, const PackageEntry& entry, DosTime time) 
     if (index < 0) {
         zip_source_free(data);
         return zip_error_code_zip(zip_get_error(archive)) == ZIP_ER_EXISTS ? PackageResult::DuplicatePath
-                                                                         : PackageResult::ArchiveFailed;
+                                                                           : PackageResult::ArchiveFailed;
     }
     const auto at = static_cast<zip_uint64_t>(index);
     if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, 9) != 0 ||

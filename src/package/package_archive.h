@@ -12,7 +12,7 @@ struct PackageEntry {
     std::string bytes;  // the file's contents, as they are to be unpacked
 };
 
-enum class [[nodiscard]] PackageResult {
+enum class [[nodiscard]] PackageResult{
     Done,
     NoEntries,      // a package holds at least one file
     RefusedPath,    // an entry's path fails CheckArchivePath

@@ -116,8 +116,8 @@ PackageRead OpenedPackage::Read(const PackageMember& member, std::uint64_t maxSi
         filled += static_cast<std::size_t>(got);
     }
     if (filled != member.size) {
-        read.problem = member.path + " does not hold the " + std::to_string(member.size) +
-                       " bytes its package says it has";
+        read.problem =
+            member.path + " does not hold the " + std::to_string(member.size) + " bytes its package says it has";
         return read;
     }
     bytes.resize(filled);

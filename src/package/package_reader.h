@@ -25,7 +25,7 @@ struct PackageMember {
 
 struct PackageListing {
     bool opened = false;
-    std::string problem;                // why the package cannot be read, when it was not opened
+    std::string problem;                 // why the package cannot be read, when it was not opened
     std::vector<PackageMember> members;  // the wanted members, in archive order
     std::vector<std::string> refused;    // members left out, each named with the reason
 };
@@ -56,6 +56,5 @@ private:
     explicit OpenedPackage(zip* archive) : archive_(archive) {}
     std::unique_ptr<zip, Closer> archive_;
 };
-
 
 }  // namespace zelk

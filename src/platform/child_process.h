@@ -31,7 +31,7 @@ struct ProcessEnd {
     bool ended = false;   // the child is gone (and waited for)
     bool exited = false;  // it called exit: code holds the status
     int code = 0;
-    int signal = 0;         // the signal that ended it, when it did not exit
+    int signal = 0;          // the signal that ended it, when it did not exit
     bool endedByUs = false;  // End was called while it still ran
 };
 

@@ -59,7 +59,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 #else
     (void)parent;
 #endif
-    struct sigaction defaults{};
+    struct sigaction defaults {};
     defaults.sa_handler = SIG_DFL;
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGQUIT}) ::sigaction(signal, &defaults, nullptr);
     sigset_t none;
@@ -135,8 +135,7 @@ bool ChildProcess::Start(const ProcessStart& start, std::string& reason) {
     ::close(status[0]);
     if (count == static_cast<ssize_t>(sizeof execError)) {
         int ignored = 0;
-        while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {}
         ::close(output[0]);
         reason = std::strerror(execError);
         return false;
@@ -194,8 +193,10 @@ ProcessEnd ChildProcess::End(int graceMs) {
     do {
         waited = ::waitpid(pid_, &status, 0);
     } while (waited < 0 && errno == EINTR);
-    if (waited == pid_) Record(end_, status);
-    else end_.ended = true;
+    if (waited == pid_)
+        Record(end_, status);
+    else
+        end_.ended = true;
     pid_ = -1;
     return end_;
 }

@@ -27,7 +27,7 @@ enum class FileSetStage {
 
 struct FileSetFailure {
     FileSetStage stage;
-    std::size_t index;   // of the file that failed
+    std::size_t index;  // of the file that failed
     std::string path;
     std::string reason;  // in the system's words
 };

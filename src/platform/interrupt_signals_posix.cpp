@@ -17,7 +17,7 @@ extern "C" void RaiseFlag(int) { g_received = 1; }
 
 InterruptSignals::InterruptSignals() {
     g_received = 0;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = RaiseFlag;
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, &g_previousInterrupt);

@@ -7,8 +7,7 @@
 namespace zelk {
 namespace {
 
-constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                     "Thursday", "Friday", "Saturday"};
+constexpr const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
 
@@ -35,8 +34,8 @@ bool ToParts(std::time_t instant, bool utc, std::tm& parts) {
 std::optional<std::tm> StampTime() {
     std::time_t fixed = 0;
     std::tm parts{};
-    const bool valid = ReproducibleInstant(fixed) ? ToParts(fixed, true, parts)
-                                                  : ToParts(std::time(nullptr), false, parts);
+    const bool valid =
+        ReproducibleInstant(fixed) ? ToParts(fixed, true, parts) : ToParts(std::time(nullptr), false, parts);
     if (!valid) return std::nullopt;
     return parts;
 }

@@ -28,8 +28,8 @@ public:
     };
 
     enum class Durability {
-        Synced,      // flushed to disk before it replaces the target: the user's own files
-        Regenerable, // not synced: files the program can write again from the project
+        Synced,       // flushed to disk before it replaces the target: the user's own files
+        Regenerable,  // not synced: files the program can write again from the project
     };
 
     enum class StaleTemporaries {

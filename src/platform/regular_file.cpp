@@ -46,9 +46,7 @@ std::FILE* OpenOfKind(const std::string& path, int access, mode_t kind, const ch
 
 std::FILE* OpenRegularFileForReading(const std::string& path) { return OpenOfKind(path, O_RDONLY, S_IFREG, "rb"); }
 
-std::FILE* OpenCharacterDeviceForWriting(const std::string& path) {
-    return OpenOfKind(path, O_WRONLY, S_IFCHR, "wb");
-}
+std::FILE* OpenCharacterDeviceForWriting(const std::string& path) { return OpenOfKind(path, O_WRONLY, S_IFCHR, "wb"); }
 
 #endif
 

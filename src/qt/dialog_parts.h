@@ -33,8 +33,8 @@ QHBoxLayout* CentredRow(std::initializer_list<QWidget*> widgets);
 
 // Where OK and Cancel stand in the OK / Cancel / Apply to All row.
 enum class OkCancelPlace {
-    MiddleOfRow,    // centred in the whole row, whether or not Apply to All is shown
-    LeftOfApply,    // centred in the room left of Apply to All (the chat convos editor)
+    MiddleOfRow,  // centred in the whole row, whether or not Apply to All is shown
+    LeftOfApply,  // centred in the room left of Apply to All (the chat convos editor)
 };
 
 // OK and Cancel side by side, Apply to All at the right end of the row.

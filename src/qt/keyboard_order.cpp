@@ -7,9 +7,7 @@
 namespace zelk {
 namespace {
 
-bool TakesTabFocus(const QWidget& widget) {
-    return (widget.focusPolicy() & Qt::TabFocus) != 0;
-}
+bool TakesTabFocus(const QWidget& widget) { return (widget.focusPolicy() & Qt::TabFocus) != 0; }
 
 void CollectFromLayout(const QLayout& layout, std::vector<QWidget*>& found);
 

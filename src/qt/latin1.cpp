@@ -21,9 +21,7 @@ void CopyBytesToField(const std::string& bytes, char* field, std::size_t size) {
     StoreFieldTextCut(field, size, bytes);
 }
 
-void CopyToField(const QString& text, char* field, std::size_t size) {
-    CopyBytesToField(ToLatin1(text), field, size);
-}
+void CopyToField(const QString& text, char* field, std::size_t size) { CopyBytesToField(ToLatin1(text), field, size); }
 
 void CopyTrimmedToField(const QString& text, char* field, std::size_t size) {
     const auto blank = [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\t'); };
@@ -58,8 +56,6 @@ void CopyPathToField(const QString& path, char* field, std::size_t size) {
     CopyBytesToField(FitLocalPath(path, size - 1), field, size);
 }
 
-std::string PathForMessage(const char* path) {
-    return ToLatin1(FromLocalPath(path));
-}
+std::string PathForMessage(const char* path) { return ToLatin1(FromLocalPath(path)); }
 
 }  // namespace zelk

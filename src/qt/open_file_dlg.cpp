@@ -97,7 +97,8 @@ COpenFileDlg::COpenFileDlg(const FileDialogOptions& options, QWidget* parent)
     connect(m_folderBox, &QLineEdit::returnPressed, this, &COpenFileDlg::OnFolderTyped);
 
     std::error_code error;
-    const std::string start = IsFolder(options.initialFolder) ? options.initialFolder : fs::current_path(error).native();
+    const std::string start =
+        IsFolder(options.initialFolder) ? options.initialFolder : fs::current_path(error).native();
     EnterFolder(start.empty() ? std::string("/") : start);
     m_fileNameBox->setFocus();  // type a name and press Enter, as in other file dialogs
 }
@@ -116,7 +117,8 @@ void COpenFileDlg::EnterFolder(const std::string& folder) {
         parent->setData(Qt::UserRole, kParentRow);
     }
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        const QString shown = DisplayFileName(m_entries[i].name) + (m_entries[i].folder ? QStringLiteral("/") : QString());
+        const QString shown =
+            DisplayFileName(m_entries[i].name) + (m_entries[i].folder ? QStringLiteral("/") : QString());
         auto* item = new QListWidgetItem(shown, m_list);
         item->setData(Qt::UserRole, static_cast<int>(i));
     }

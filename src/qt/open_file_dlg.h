@@ -52,7 +52,7 @@ private:
     std::string PathOf(const FolderEntry& entry) const;
 
     QStringList m_patterns;
-    std::string m_folder;  // bytes, without a trailing separator but for the root
+    std::string m_folder;                // bytes, without a trailing separator but for the root
     std::vector<FolderEntry> m_entries;  // as listed; item i + 1 (".." is item 0)
     std::string m_chosen;
 

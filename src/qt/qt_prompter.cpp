@@ -12,13 +12,10 @@ namespace zelk {
 
 namespace {
 
-QString Caption(const std::string& caption) {
-    return FromLatin1(caption.empty() ? std::string(kAppName) : caption);
-}
+QString Caption(const std::string& caption) { return FromLatin1(caption.empty() ? std::string(kAppName) : caption); }
 
-std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const std::string& text,
-                                     const std::string& caption, QMessageBox::StandardButtons buttons,
-                                     QWidget* owner) {
+std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption,
+                                     QMessageBox::StandardButtons buttons, QWidget* owner) {
     auto box = std::make_unique<QMessageBox>(icon, Caption(caption), FromLatin1(text), buttons, owner);
     // Bot names and paths are shown as they are, never as markup.
     box->setTextFormat(Qt::PlainText);
@@ -27,21 +24,18 @@ std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const std::string& 
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& caption,
-                                            QWidget* owner) {
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& caption, QWidget* owner) {
     return MakeBox(QMessageBox::NoIcon, text, caption, QMessageBox::Ok, owner);
 }
 
-std::unique_ptr<QMessageBox> MakeQuestionBox(const std::string& text, const std::string& caption,
-                                             QWidget* owner) {
+std::unique_ptr<QMessageBox> MakeQuestionBox(const std::string& text, const std::string& caption, QWidget* owner) {
     auto box = MakeBox(QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No, owner);
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::No);
     return box;
 }
 
-std::unique_ptr<QMessageBox> MakeSaveChangesBox(const std::string& text, const std::string& caption,
-                                                QWidget* owner) {
+std::unique_ptr<QMessageBox> MakeSaveChangesBox(const std::string& text, const std::string& caption, QWidget* owner) {
     auto box = MakeBox(QMessageBox::Warning, text, caption,
                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner);
     box->setDefaultButton(QMessageBox::Save);
@@ -61,15 +55,13 @@ QString QtFileFilter(const std::string& filter) {
         QString patterns = parts[i + 1];
         patterns.replace(QChar(';'), QChar(' '));
         // Qt reads the patterns from the parentheses of the description.
-        lines << (description.contains(QChar('(')) ? description
-                                                    : description + " (" + patterns + ")");
+        lines << (description.contains(QChar('(')) ? description : description + " (" + patterns + ")");
     }
     return lines.join(";;");
 }
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogOptions& options, bool save, QWidget* owner) {
-    auto dialog = std::make_unique<QFileDialog>(owner, FromLatin1(options.title),
-                                                FromLocalPath(options.initialFolder),
+    auto dialog = std::make_unique<QFileDialog>(owner, FromLatin1(options.title), FromLocalPath(options.initialFolder),
                                                 QtFileFilter(options.filter));
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -32,13 +32,10 @@ private:
 };
 
 // The boxes and dialogs as the prompter builds them, before they are run.
-std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& caption,
-                                            QWidget* owner);
-std::unique_ptr<QMessageBox> MakeQuestionBox(const std::string& text, const std::string& caption,
-                                             QWidget* owner);
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, const std::string& caption, QWidget* owner);
+std::unique_ptr<QMessageBox> MakeQuestionBox(const std::string& text, const std::string& caption, QWidget* owner);
 // Save, Discard and Cancel; Escape answers Cancel.
-std::unique_ptr<QMessageBox> MakeSaveChangesBox(const std::string& text, const std::string& caption,
-                                                QWidget* owner);
+std::unique_ptr<QMessageBox> MakeSaveChangesBox(const std::string& text, const std::string& caption, QWidget* owner);
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogOptions& options, bool save, QWidget* owner);
 
 // "Zelk Bot Files (*.zlk)|*.zlk||" becomes "Zelk Bot Files (*.zlk)"; several

@@ -89,8 +89,10 @@ private:
 
 // The bot entry values; returns the aifile value.
 std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
-    if (auto name = entry.Value(Field(FieldId::name).entryKey)) reading.StoreText(bot.name, kNameSize, *name, "the bot's name");
-    if (auto funname = entry.Value(Field(FieldId::funname).entryKey)) reading.StoreText(bot.funname, kFunNameSize, *funname, "the fun name");
+    if (auto name = entry.Value(Field(FieldId::name).entryKey))
+        reading.StoreText(bot.name, kNameSize, *name, "the bot's name");
+    if (auto funname = entry.Value(Field(FieldId::funname).entryKey))
+        reading.StoreText(bot.funname, kFunNameSize, *funname, "the fun name");
     if (auto model = entry.Value(Field(FieldId::model).entryKey)) {
         // The bot entry file writes the skin behind the model and a slash.
         std::string_view value = *model;
@@ -99,7 +101,8 @@ std::string ReadEntry(const BotEntry& entry, BotRecord& bot, Reading& reading) {
         // game uses, whatever wrote it.
         const std::string_view modelName = value.substr(0, slash);
         reading.StoreText(bot.model, kModelSize, modelName, "the model");
-        if (slash != std::string_view::npos) reading.StoreText(bot.skin, kSkinSize, value.substr(slash + 1), "the skin");
+        if (slash != std::string_view::npos)
+            reading.StoreText(bot.skin, kSkinSize, value.substr(slash + 1), "the skin");
     }
     return entry.Value(Field(FieldId::main_file).entryKey).value_or(std::string());
 }
@@ -144,8 +147,7 @@ bool OneSet(const Names& byLevel) {
 // would derive from main_file in the way the files were written (one set, or
 // one file per level), so that generating again writes the same files; any
 // other name comes back as written.
-void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, bool oneSet,
-                   Reading& reading) {
+void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, bool oneSet, Reading& reading) {
     const RecordField& field = Field(FactsOf(kGameKind[kind]).nameField);
     const bool derived = name == ResolveFileName("", kGameKind[kind], oneSet ? 0 : block + 1, bot.main_file);
     char* text = field.text(bot, block, 0);
@@ -168,15 +170,15 @@ void StoreChatName(BotRecord& bot, int block, const std::string& name, bool oneS
     if (name == derived) {
         StoreFieldTextCut(field, kFileFieldSize, {});
     } else {
-        reading.StoreText(field, kFileFieldSize, name,
-                          SkillLabel(block) + " of the characteristic file, " +
-                              std::string(Field(FieldId::chat_name).identifier));
+        reading.StoreText(
+            field, kFileFieldSize, name,
+            SkillLabel(block) + " of the characteristic file, " + std::string(Field(FieldId::chat_name).identifier));
     }
 }
 
 // The texts of a skill section.
-constexpr FieldId kSectionTexts[] = {FieldId::name,      FieldId::gender,      FieldId::weapon_file,
-                                     FieldId::item_file, FieldId::chat_file,   FieldId::chat_name};
+constexpr FieldId kSectionTexts[] = {FieldId::name,      FieldId::gender,    FieldId::weapon_file,
+                                     FieldId::item_file, FieldId::chat_file, FieldId::chat_name};
 
 bool IsSectionKey(std::string_view key) {
     for (FieldId id : kSectionTexts) {
@@ -197,7 +199,8 @@ std::optional<FileKind> FileKindOf(FieldId field) {
 
 // What a value that is no number of the game's, or too large for its field,
 // is listed as.
-constexpr const char kNotNumbers[] = "not numbers the game reads, or too large for their fields, left at their defaults";
+constexpr const char kNotNumbers[] =
+    "not numbers the game reads, or too large for their fields, left at their defaults";
 
 // The entry's name is the bot's name; the characteristic file's only counts
 // where the entry has none.
@@ -435,8 +438,8 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
             const std::string& name = names.files[block][kind];
             if (!name.empty() && !IsNameBelowFolder(name)) {
                 result.code = SourceReadResult::NameOutsideFolder;
-                result.refused = "the characteristic file " + Shown(mainName) + " names " + Shown(name) + " at " +
-                                 SkillLabel(block);
+                result.refused =
+                    "the characteristic file " + Shown(mainName) + " names " + Shown(name) + " at " + SkillLabel(block);
                 return result;
             }
         }
@@ -470,9 +473,9 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
             // The same file (and, for chat lines, the same chat in it) as an
             // earlier level: the same values, listed once.
             int earlier = 0;
-            while (earlier < block && !(names.files[earlier][phase.kind] == name &&
-                                        (phase.kind != kChatFile ||
-                                         EqualsIgnoringCase(names.chat[earlier], names.chat[block])))) {
+            while (earlier < block &&
+                   !(names.files[earlier][phase.kind] == name &&
+                     (phase.kind != kChatFile || EqualsIgnoringCase(names.chat[earlier], names.chat[block])))) {
                 ++earlier;
             }
             if (earlier < block) {
@@ -486,7 +489,8 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
                 return result;
             }
             const std::string where = SkillLabel(block) + ", " + phase.what + " " + Shown(name);
-            if (phase.kind != kChatFile) ReadWeights(*bytes, FactsOf(kGameKind[phase.kind]).group, skills, where, reading);
+            if (phase.kind != kChatFile)
+                ReadWeights(*bytes, FactsOf(kGameKind[phase.kind]).group, skills, where, reading);
             if (phase.kind == kChatFile) ReadChat(*bytes, skills, names.chat[block], where, reading);
         }
     }

@@ -19,7 +19,7 @@
 namespace zelk {
 
 // The outcome of reading a bot back.
-enum class [[nodiscard]] SourceReadResult {
+enum class [[nodiscard]] SourceReadResult{
     Read,
     MainFileNotOpened,
     SkillNotFound,
@@ -35,8 +35,8 @@ enum class [[nodiscard]] SourceReadResult {
 
 struct SourceRead {
     SourceReadResult code = SourceReadResult::Read;
-    int level = 0;                        // the block (0, 1, 2: skill 1, 4, 5) of a level's file
-    std::string path;                     // a file that could not be opened, and why
+    int level = 0;     // the block (0, 1, 2: skill 1, 4, 5) of a level's file
+    std::string path;  // a file that could not be opened, and why
     std::string reason;
     std::string refused;                  // NameOutsideFolder: which file names what; EntryNotFound: the name;
                                           // a file not opened: why, when the game's view refused it

@@ -112,8 +112,10 @@ void ReadSituation(ScriptTokens& tokens, const ChatType& type, ChatFileRead& rea
             // placeholders' names, then 77 between the quotes.
             if (EscapedLength(message->text) >= static_cast<std::size_t>(kChatLineSize) ||
                 message->written > kQuotedRoom) {
-                read.leftOut.push_back(label + ": read whole, but generating it again cuts it (with its escapes it "
-                                               "no longer fits " + std::to_string(kChatLineSize - 1) + " characters)");
+                read.leftOut.push_back(label +
+                                       ": read whole, but generating it again cuts it (with its escapes it "
+                                       "no longer fits " +
+                                       std::to_string(kChatLineSize - 1) + " characters)");
             }
             lines.push_back(std::move(message->text));
         }

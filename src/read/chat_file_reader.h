@@ -19,7 +19,7 @@ struct ChatFileRead {
     bool anyChat = false;    // any chat block at all
     std::array<bool, kChatTypeCount> present{};
     std::array<std::vector<std::string>, kChatTypeCount> lines;  // at most ten each
-    std::vector<std::string> leftOut;                             // what could not be stored, one line each
+    std::vector<std::string> leftOut;                            // what could not be stored, one line each
 };
 
 ChatFileRead ReadChatFile(std::string_view bytes, std::string_view chatName);

@@ -22,7 +22,7 @@ LineResult ReadLineFromBytes(LineSource& file, LineBuffer& line, bool skipCommen
         if (skipComments && stored >= 2 && line[stored - 2] == '/') {
             if (line[stored - 1] == '/') {
                 stored -= 2;
-                LineBuffer rest;  // the comment, up to 128 more characters
+                LineBuffer rest;                                          // the comment, up to 128 more characters
                 static_cast<void>(ReadLineFromBytes(file, rest, false));  // the comment is dropped
                 break;
             }

@@ -20,8 +20,7 @@ std::optional<LineSource> LineSource::FromFile(const std::string& path) {
     return LineSource(*bytes);
 }
 
-void LineSource::AddNumberedLine(std::size_t start, std::size_t end, LineResult result,
-                                std::string_view text) {
+void LineSource::AddNumberedLine(std::size_t start, std::size_t end, LineResult result, std::string_view text) {
     if (complete_ || start != NumberingFrontier()) return;
     lines_.push_back({start, end, result, texts_.size(), text.size()});
     texts_.append(text);

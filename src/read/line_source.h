@@ -18,7 +18,7 @@
 namespace zelk {
 
 // ReadLine results.
-enum class [[nodiscard]] LineResult {
+enum class [[nodiscard]] LineResult{
     Read,
     EndedInLastLine,  // the file ended in a last line without a line feed
     FileEnded,        // the file ended before any character

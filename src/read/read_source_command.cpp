@@ -66,9 +66,7 @@ std::string ReadSourceMessage(const SourceRead& outcome, const Prompter& prompte
             }
             text += " \"" + outcome.refused + "\"";
             break;
-        case SourceReadResult::NameOutsideFolder:
-            text += " " + outcome.refused;
-            break;
+        case SourceReadResult::NameOutsideFolder: text += " " + outcome.refused; break;
         default:
             // A file the game's view refused says which and why.
             if (!outcome.refused.empty()) text += ": " + outcome.refused;

@@ -13,8 +13,8 @@
 namespace zelk {
 
 struct WeightAlias {
-    FieldGroup group;           // the item-weight or the weapon-weight file
-    std::string_view alias;     // the name the bot's file defines
+    FieldGroup group;             // the item-weight or the weapon-weight file
+    std::string_view alias;       // the name the bot's file defines
     std::string_view identifier;  // the name Zelk writes
 };
 

@@ -38,9 +38,9 @@ constexpr FolderSetting kFolders[] = {
     {"ZelkDir =", &AppSettings::ZelkDir, false},
 };
 constexpr FlagSetting kFlags[] = {
-    {"TabSkill =", &AppSettings::TabSkill},   {"BothTabs =", &AppSettings::BothTabs},
-    {"ApplyAll =", &AppSettings::ApplyAll},   {"FineTune =", &AppSettings::FineTune},
-    {"OkCancel =", &AppSettings::OkCancel},   {"BuildFold =", &AppSettings::BuildFold},
+    {"TabSkill =", &AppSettings::TabSkill},     {"BothTabs =", &AppSettings::BothTabs},
+    {"ApplyAll =", &AppSettings::ApplyAll},     {"FineTune =", &AppSettings::FineTune},
+    {"OkCancel =", &AppSettings::OkCancel},     {"BuildFold =", &AppSettings::BuildFold},
     {"UseBotFold =", &AppSettings::UseBotFold},
 };
 
@@ -96,8 +96,8 @@ SettingsFileResult ReadSettingsFile(AppSettings& settings, const std::string& pa
 }
 
 std::string SettingsFileMessage(const std::string& shownPath) {
-    return "Settings not read: " + shownPath +
-           " is larger than a settings file can be (at most " + std::to_string(kMaxSettingsFileSize) +
+    return "Settings not read: " + shownPath + " is larger than a settings file can be (at most " +
+           std::to_string(kMaxSettingsFileSize) +
            " bytes); the default settings are used. Remove the file or replace it with a settings file.";
 }
 

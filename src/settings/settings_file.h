@@ -9,9 +9,9 @@
 
 namespace zelk {
 
-enum class [[nodiscard]] SettingsFileResult {
+enum class [[nodiscard]] SettingsFileResult{
     Ok,
-    Failed,  // reading: not opened (nothing changed); writing: not written (the old file stays)
+    Failed,    // reading: not opened (nothing changed); writing: not written (the old file stays)
     TooLarge,  // reading: larger than kMaxSettingsFileSize, not read (nothing changed)
 };
 

@@ -55,7 +55,9 @@ std::vector<std::string> ReportLines(const TrialReport& report) {
 }
 
 std::string ReportSummary(const TrialReport& report) {
-    if (report.Passed()) return "The bot passed in the game at skill" + std::string(report.skills.size() > 1 ? "s " : " ") + SkillList(report) + ".";
+    if (report.Passed())
+        return "The bot passed in the game at skill" + std::string(report.skills.size() > 1 ? "s " : " ") +
+               SkillList(report) + ".";
     std::string first;
     if (!report.problems.empty()) first = report.problems.front();
     for (const SkillReport& skill : report.skills) {
@@ -64,7 +66,8 @@ std::string ReportSummary(const TrialReport& report) {
     if (first.empty()) first = "nothing was tried";
     first[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(first[0])));
     // Without any skill tried, the bot itself did not fail.
-    return std::string(report.skills.empty() ? "The bot could not be tried in the game: " : "The bot failed in the game: ") +
+    return std::string(report.skills.empty() ? "The bot could not be tried in the game: "
+                                             : "The bot failed in the game: ") +
            first + ".";
 }
 

@@ -40,7 +40,8 @@ bool IsPlainPath(const std::string& path) {
 }
 
 // The home folder as the game wants it: the package and the commands in its game folder.
-std::optional<std::string> PrepareHome(const TemporaryFolder& home, const TrialPlan& plan, const TrialOptions& options) {
+std::optional<std::string> PrepareHome(const TemporaryFolder& home, const TrialPlan& plan,
+                                       const TrialOptions& options) {
     if (!home.Created()) return "no temporary folder could be made for the game";
     if (!IsPlainPath(home.Path())) return "the temporary folder " + home.Path() + " cannot be given to the game";
     const std::filesystem::path game = std::filesystem::path(home.Path()) / std::string(kTrialGameFolder);
@@ -57,7 +58,8 @@ std::optional<std::string> PrepareHome(const TemporaryFolder& home, const TrialP
 }
 
 int DecidedCount(const ServerLog& log) {
-    return static_cast<int>(std::count_if(log.Skills().begin(), log.Skills().end(), [](const SkillLog& skill) { return skill.Decided(); }));
+    return static_cast<int>(
+        std::count_if(log.Skills().begin(), log.Skills().end(), [](const SkillLog& skill) { return skill.Decided(); }));
 }
 
 class ProgressReporter {
@@ -108,7 +110,8 @@ ServerRun WatchServer(ChildProcess& server, ServerLog& log, const TrialOptions& 
         log.Feed(output);
         progress.Follow(log);
         if (state == ProcessOutput::Closed || log.GaveUp()) break;
-        if (!settled && log.AllDecided()) settled = Clock::now() + std::chrono::milliseconds(options.settleMilliseconds);
+        if (!settled && log.AllDecided())
+            settled = Clock::now() + std::chrono::milliseconds(options.settleMilliseconds);
     }
     progress.Say(DecidedCount(log), "Ending the game server...");
     run.end = server.End(kEndGraceMs);
@@ -151,7 +154,8 @@ TrialReport RunTrialPlan(const TrialPlan& plan, const TrialOptions& options) {
     if (auto refusal = BotNameRefusal(plan.botName)) return FailedTrial(*refusal);
     const std::optional<std::string> server = FindGameServer(options.server);
     if (!server) {
-        if (!options.server.empty()) return FailedTrial("the game server " + options.server + " was not found or cannot be run");
+        if (!options.server.empty())
+            return FailedTrial("the game server " + options.server + " was not found or cannot be run");
         return FailedTrial("the game server " + std::string(kGameServerProgram) +
                            " was not found; install the Debian package " + std::string(kGameServerPackage));
     }
@@ -164,7 +168,8 @@ TrialReport RunTrialPlan(const TrialPlan& plan, const TrialOptions& options) {
     ProcessStart start{*server, TrialServerArguments(home.Path()), {{"HOME", home.Path()}}};
     ChildProcess child;  // ended before the home folder goes
     std::string reason;
-    if (!child.Start(start, reason)) return FailedTrial("the game server " + *server + " could not be started: " + reason, *server);
+    if (!child.Start(start, reason))
+        return FailedTrial("the game server " + *server + " could not be started: " + reason, *server);
 
     ServerLog log(plan.characteristicFile, options.skills);
     ServerRun run = WatchServer(child, log, options, progress);

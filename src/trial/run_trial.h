@@ -20,8 +20,8 @@
 namespace zelk {
 
 struct TrialProgress {
-    int done = 0;   // skills decided
-    int total = 0;  // skills to try
+    int done = 0;      // skills decided
+    int total = 0;     // skills to try
     std::string text;  // "Starting the game server...", "Skill 4: the bot entered the game"
 };
 
@@ -31,8 +31,8 @@ struct TrialOptions {
     std::string server;
     std::vector<int> skills{kTrialSkills.begin(), kTrialSkills.end()};
     std::string map{kDefaultTrialMap};
-    int timeLimitSeconds = 30;       // the server is ended after this at the latest
-    int settleMilliseconds = 2000;   // how long it runs on after the last expected line
+    int timeLimitSeconds = 30;        // the server is ended after this at the latest
+    int settleMilliseconds = 2000;    // how long it runs on after the last expected line
     std::function<bool()> cancelled;  // asked several times a second; true ends the trial
     std::function<void(const TrialProgress&)> progress;
 };

@@ -38,14 +38,25 @@ std::string TrialCommands(std::string_view map, std::string_view botName, const 
 
 std::vector<std::string> TrialServerArguments(const std::string& home) {
     return {
-        "+set", "fs_homepath", home,
-        "+set", "net_enabled", "0",   // no port is opened
-        "+set", "dedicated", "1",
-        "+set", "bot_testichat", "1",  // the chat lines of each situation are printed
+        "+set",
+        "fs_homepath",
+        home,
+        "+set",
+        "net_enabled",
+        "0",  // no port is opened
+        "+set",
+        "dedicated",
+        "1",
+        "+set",
+        "bot_testichat",
+        "1",  // the chat lines of each situation are printed
         // Every bot loads its files anew, so that each skill's files are
         // loaded (and printed) even where the levels share them.
-        "+set", "bot_reloadcharacters", "1",
-        "+exec", std::string(kTrialCommandsName),
+        "+set",
+        "bot_reloadcharacters",
+        "1",
+        "+exec",
+        std::string(kTrialCommandsName),
     };
 }
 

@@ -36,7 +36,8 @@ bool ParseChatCount(std::string_view line, std::string& type, int& count) {
     const std::size_t has = line.find(kHas);
     if (has == std::string_view::npos || has == 0 || !line.ends_with(kLines)) return false;
     const std::string_view name = line.substr(0, has);
-    if (!std::all_of(name.begin(), name.end(), [](char ch) { return std::islower(static_cast<unsigned char>(ch)) || ch == '_'; })) {
+    if (!std::all_of(name.begin(), name.end(),
+                     [](char ch) { return std::islower(static_cast<unsigned char>(ch)) || ch == '_'; })) {
         return false;
     }
     std::string_view number = line.substr(has + kHas.size());
@@ -117,7 +118,8 @@ bool ServerLog::AllDecided() const {
 
 std::vector<std::string> ServerLog::LastLines() const {
     std::vector<std::string> lines;
-    for (std::size_t i = 0; i < lastLines_.size(); ++i) lines.push_back(lastLines_[(lastNext_ + i) % lastLines_.size()]);
+    for (std::size_t i = 0; i < lastLines_.size(); ++i)
+        lines.push_back(lastLines_[(lastNext_ + i) % lastLines_.size()]);
     return lines;
 }
 
@@ -138,7 +140,8 @@ SkillLog* ServerLog::OfClient(int client) {
 }
 
 bool ServerLog::KnownClient(int client) const {
-    return std::any_of(skills_.begin(), skills_.end(), [client](const SkillLog& skill) { return skill.client == client; });
+    return std::any_of(skills_.begin(), skills_.end(),
+                       [client](const SkillLog& skill) { return skill.client == client; });
 }
 
 void ServerLog::TakeSkillStart(int skill) {
@@ -184,7 +187,8 @@ void ServerLog::TakeLine(std::string raw) {
     if (StartsWith(line, kSkillStart)) {
         std::string_view rest = std::string_view(line).substr(kSkillStart.size());
         int skill = 0;
-        if (TakeNumber(rest, skill) && StartsWith(rest, " from ") && SameGameName(rest.substr(6), characteristicFile_)) {
+        if (TakeNumber(rest, skill) && StartsWith(rest, " from ") &&
+            SameGameName(rest.substr(6), characteristicFile_)) {
             TakeSkillStart(skill);
         }
         return;
@@ -203,8 +207,10 @@ void ServerLog::TakeLine(std::string raw) {
     if (skill && StartsWith(line, "loaded ")) {
         const std::string_view rest = std::string_view(line).substr(7);
         const std::size_t from = rest.find(" from ");
-        if (from == std::string_view::npos) Keep(skill->loadedFiles, std::string(rest));
-        else Keep(skill->loadedChats, std::pair(std::string(rest.substr(0, from)), std::string(rest.substr(from + 6))));
+        if (from == std::string_view::npos)
+            Keep(skill->loadedFiles, std::string(rest));
+        else
+            Keep(skill->loadedChats, std::pair(std::string(rest.substr(0, from)), std::string(rest.substr(from + 6))));
         return;
     }
     if (line.find("BotAISetupClient failed") != std::string::npos) {
@@ -216,7 +222,8 @@ void ServerLog::TakeLine(std::string raw) {
     if (ParseUserInfo(line, client, userSkill)) {
         if (skill && userSkill == skill->skill) {
             skill->client = client;
-        } else if (SkillLog* next = NextUnstarted(); !skill && next && next->skill == userSkill && !KnownClient(client)) {
+        } else if (SkillLog* next = NextUnstarted();
+                   !skill && next && next->skill == userSkill && !KnownClient(client)) {
             next->otherBot = true;
             next->client = client;
         }

@@ -28,14 +28,14 @@ struct HeldChat {
 
 struct SkillLog {
     int skill = 0;
-    bool started = false;       // the bot's characteristic file was loaded at this skill
-    bool setupFailed = false;   // the game gave up on the bot
-    bool entered = false;       // the bot entered the game
+    bool started = false;      // the bot's characteristic file was loaded at this skill
+    bool setupFailed = false;  // the game gave up on the bot
+    bool entered = false;      // the bot entered the game
     // The game added a bot of this name and skill without loading this
     // bot's characteristic file: one of the game's own bots has the name.
     bool otherBot = false;
-    int client = -1;            // its client number, once the game gave one
-    std::vector<std::string> loadedFiles;  // "loaded PATH": the weight files
+    int client = -1;                                               // its client number, once the game gave one
+    std::vector<std::string> loadedFiles;                          // "loaded PATH": the weight files
     std::vector<std::pair<std::string, std::string>> loadedChats;  // "loaded NAME from PATH"
     std::vector<HeldChat> chats;
     std::vector<std::string> errors;  // the game's error lines, colour codes removed

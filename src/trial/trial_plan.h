@@ -18,20 +18,20 @@ inline constexpr std::array<int, kSkillLevels> kTrialSkills = {1, 4, 5};
 
 struct SkillPlan {
     int skill = 0;
-    std::string itemFile;    // as the characteristic file names them, "bots/x_i.c"
+    std::string itemFile;  // as the characteristic file names them, "bots/x_i.c"
     std::string weaponFile;
     std::string chatFile;
     std::string chatName;
-    std::array<int, kChatTypeCount> writtenLines{};  // per situation, in ChatTypes order
+    std::array<int, kChatTypeCount> writtenLines{};                // per situation, in ChatTypes order
     std::array<std::vector<std::string>, kChatTypeCount> written;  // the lines as the chat file holds them
 };
 
 struct TrialPlan {
     std::vector<std::string> refusal;  // why the bot cannot be packed (Create source's messages); empty when it can
     std::vector<PackageEntry> entries;
-    std::string botName;              // as the bot entry file names it: what addbot is given
-    std::string characteristicFile;   // as the bot entry file names it, "bots/x_c.c"
-    std::vector<SkillPlan> skills;    // in the order tried
+    std::string botName;             // as the bot entry file names it: what addbot is given
+    std::string characteristicFile;  // as the bot entry file names it, "bots/x_c.c"
+    std::vector<SkillPlan> skills;   // in the order tried
 };
 
 // The plan for the skills given (each 1, 4 or 5), from the package the

@@ -8,7 +8,8 @@ namespace zelk {
 namespace {
 
 bool Contains(const std::vector<std::string>& paths, const std::string& path) {
-    return std::any_of(paths.begin(), paths.end(), [&](const std::string& loaded) { return SameGameName(loaded, path); });
+    return std::any_of(paths.begin(), paths.end(),
+                       [&](const std::string& loaded) { return SameGameName(loaded, path); });
 }
 
 bool ChatLoaded(const SkillLog& log, const SkillPlan& plan) {
@@ -62,8 +63,8 @@ void AddChatProblems(const SkillPlan& plan, SkillReport& report) {
         if (check.held < 0) {
             report.problems.push_back("the game did not list the chat situation " + check.type);
         } else if (check.held != check.written) {
-            report.problems.push_back("the game holds " + std::to_string(check.held) + " chat lines for " +
-                                      check.type + ", " + std::to_string(check.written) + " were written");
+            report.problems.push_back("the game holds " + std::to_string(check.held) + " chat lines for " + check.type +
+                                      ", " + std::to_string(check.written) + " were written");
         }
     }
     // The lines printed (check.printed) are not compared with the lines
@@ -93,7 +94,8 @@ SkillReport JudgeSkill(const TrialPlan& plan, const SkillPlan& skill, const Skil
         }
         return report;
     }
-    const auto missing = std::find_if(report.files.begin(), report.files.end(), [](const FileCheck& file) { return !file.loaded; });
+    const auto missing =
+        std::find_if(report.files.begin(), report.files.end(), [](const FileCheck& file) { return !file.loaded; });
     if (missing != report.files.end()) {
         report.problems.push_back("the game could not load the " + missing->role + " " + missing->path +
                                   GameWordsAbout(log, missing->path));
@@ -101,10 +103,12 @@ SkillReport JudgeSkill(const TrialPlan& plan, const SkillPlan& skill, const Skil
         report.chats = CheckChats(skill, log);
         AddChatProblems(skill, report);
         if (!log.errors.empty() || log.setupFailed) {
-            report.problems.push_back("the game could not set the bot up" + level + GameWordsAbout(log, skill.chatFile));
+            report.problems.push_back("the game could not set the bot up" + level +
+                                      GameWordsAbout(log, skill.chatFile));
         }
     }
-    if (!log.entered && missing == report.files.end()) report.problems.push_back("the bot did not enter the game" + level);
+    if (!log.entered && missing == report.files.end())
+        report.problems.push_back("the bot did not enter the game" + level);
     return report;
 }
 

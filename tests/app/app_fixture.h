@@ -34,7 +34,6 @@ void TypeInto(QLineEdit& edit, const QString& text);
 // Drops one file on the widget as a file manager does; true when it took it.
 bool DropFile(QWidget& target, const std::string& path);
 
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void Start(const std::string& cmdLineFile = {});

@@ -30,10 +30,9 @@ TEST_F(GeneralSettingsTest, BoxesShowTheFlagsAndTheirClicksKeepThePairSound) {
     });
     Start();
     Open([](QDialog& d) {
-        const std::pair<int, bool> shown[] = {{Dlg::kIdTabSkill, false}, {Dlg::kIdBothTabs, true},
-                                              {Dlg::kIdApplyAll, false}, {Dlg::kIdFineTune, true},
-                                              {Dlg::kIdOkCancel, true},  {Dlg::kIdBuildFold, false},
-                                              {Dlg::kIdUseBotFold, true}};
+        const std::pair<int, bool> shown[] = {
+            {Dlg::kIdTabSkill, false}, {Dlg::kIdBothTabs, true},   {Dlg::kIdApplyAll, false}, {Dlg::kIdFineTune, true},
+            {Dlg::kIdOkCancel, true},  {Dlg::kIdBuildFold, false}, {Dlg::kIdUseBotFold, true}};
         for (auto [id, checked] : shown) EXPECT_EQ(Box(d, id)->isChecked(), checked) << id;
         EXPECT_TRUE(Box(d, Dlg::kIdBothTabs)->isEnabled());
 
@@ -120,9 +119,9 @@ TEST_F(GeneralSettingsTest, CancelAfterClicksChangesNothing) {
         }
         PressCancel(d);
     });
-    for (bool AppSettings::*flag : {&AppSettings::TabSkill, &AppSettings::BothTabs, &AppSettings::ApplyAll,
-                                    &AppSettings::FineTune, &AppSettings::OkCancel, &AppSettings::BuildFold,
-                                    &AppSettings::UseBotFold}) {
+    for (bool AppSettings::*flag :
+         {&AppSettings::TabSkill, &AppSettings::BothTabs, &AppSettings::ApplyAll, &AppSettings::FineTune,
+          &AppSettings::OkCancel, &AppSettings::BuildFold, &AppSettings::UseBotFold}) {
         EXPECT_EQ(settings.*flag, before.*flag);
     }
     EXPECT_EQ(settings.CurrentSkill, before.CurrentSkill);

@@ -40,8 +40,7 @@ std::vector<MenuDialogCase> MenuDialogs() {
          [](BotRecord& bot, AppSettings& settings, Prompter& prompter) {
              return std::make_unique<CModelDirDlg>(bot, settings, prompter);
          },
-         Ids({CModelDirDlg::kIdBaseFolder, CModelDirDlg::kIdBrowse, CModelDirDlg::kIdBotFolder, kIdOk,
-              kIdCancel})},
+         Ids({CModelDirDlg::kIdBaseFolder, CModelDirDlg::kIdBrowse, CModelDirDlg::kIdBotFolder, kIdOk, kIdCancel})},
         {"project folder",
          [](BotRecord&, AppSettings& settings, Prompter& prompter) {
              return std::make_unique<CProjectDirDlg>(settings, prompter);
@@ -50,8 +49,7 @@ std::vector<MenuDialogCase> MenuDialogs() {
         {"Main File Location",
          [](BotRecord& bot, AppSettings&, Prompter&) { return std::make_unique<CMainFileDlg>(bot); },
          Ids({CMainFileDlg::kIdMainFile, kIdOk, kIdCancel})},
-        {"Model Name",
-         [](BotRecord& bot, AppSettings&, Prompter&) { return std::make_unique<CModelNameDlg>(bot); },
+        {"Model Name", [](BotRecord& bot, AppSettings&, Prompter&) { return std::make_unique<CModelNameDlg>(bot); },
          Ids({CModelNameDlg::kIdModel, CModelNameDlg::kIdSkin, kIdOk, kIdCancel})},
         {"File Locations",
          [](BotRecord& bot, AppSettings& settings, Prompter& prompter) {
@@ -60,9 +58,7 @@ std::vector<MenuDialogCase> MenuDialogs() {
          Ids({kIdLevelList, CFileLocationsDlg::kIdWeaponFile, CFileLocationsDlg::kIdChatFile,
               CFileLocationsDlg::kIdItemFile, kIdOk, kIdCancel, CFileLocationsDlg::kIdApplyToAll})},
         {"General Settings",
-         [](BotRecord&, AppSettings& settings, Prompter&) {
-             return std::make_unique<CGeneralSettingsDlg>(settings);
-         },
+         [](BotRecord&, AppSettings& settings, Prompter&) { return std::make_unique<CGeneralSettingsDlg>(settings); },
          {}},
     };
 }
@@ -136,8 +132,7 @@ TEST_F(MenuDialogKeyboardTest, FileLocationsNamesItsThreeBoxesByTheirFiles) {
     CFileLocationsDlg dialog(*bot, settings, prompter);
     EXPECT_EQ(AccessibleName(Control<QLineEdit>(dialog, CFileLocationsDlg::kIdWeaponFile)),
               "Weapon Weights File (name_w.c)");
-    EXPECT_EQ(AccessibleName(Control<QLineEdit>(dialog, CFileLocationsDlg::kIdChatFile)),
-              "Chat File (name_t.c)");
+    EXPECT_EQ(AccessibleName(Control<QLineEdit>(dialog, CFileLocationsDlg::kIdChatFile)), "Chat File (name_t.c)");
     EXPECT_EQ(AccessibleName(Control<QLineEdit>(dialog, CFileLocationsDlg::kIdItemFile)),
               "Item Weights File (name_i.c)");
 }
@@ -159,8 +154,8 @@ TEST_F(MainWindowKeyboardTest, TabGoesThroughTheIdentityTheMainFileThenEachTabRo
     StartWithBothTabRows();
     EXPECT_EQ(TabChainIds(*window),
               Ids({CMainDlg::kIdName, CMainDlg::kIdFunName, CMainDlg::kIdGender, CMainDlg::kIdMainInfoFile,
-                   kIdSkillTabs, kIdSkillVariables, kIdChatVariables, kIdPersonalityVariables,
-                   kIdWeightSkillTabs, kIdItemWeights, kIdWeaponWeights, kIdChatConvos}));
+                   kIdSkillTabs, kIdSkillVariables, kIdChatVariables, kIdPersonalityVariables, kIdWeightSkillTabs,
+                   kIdItemWeights, kIdWeaponWeights, kIdChatConvos}));
 }
 
 TEST_F(MainWindowKeyboardTest, TheWindowOpensOnTheBotNameWithItsTextSelected) {

@@ -25,7 +25,9 @@ BotRecord SavedBot(const char* name, const char* gender, int reactiontime) {
     return saved;
 }
 
-void Save(const BotRecord& saved, const std::string& path) { ASSERT_EQ(WriteProjectFile(saved, path), ProjectFileResult::Ok); }
+void Save(const BotRecord& saved, const std::string& path) {
+    ASSERT_EQ(WriteProjectFile(saved, path), ProjectFileResult::Ok);
+}
 
 TEST_F(MainWindowTest, StartsWithTheDefaultBotAndSettingsInAnEmptyFolder) {
     Start();
@@ -73,9 +75,8 @@ TEST_F(MainWindowTest, UnreadableCommandLineFileIsToldThenGivesTheDefaultBot) {
         SCOPED_TRACE(c.file);
         prompter.messages.clear();
         Start(start.file(c.file));
-        EXPECT_EQ(prompter.MessageTexts(),
-                  std::vector<std::string>{std::string(c.message) + "\n" + start.file(c.file) +
-                                           "\nThe default bot is shown instead"});
+        EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{std::string(c.message) + "\n" + start.file(c.file) +
+                                                                    "\nThe default bot is shown instead"});
         EXPECT_STREQ(bot->gender, "Male");
         EXPECT_EQ(bot->skills[0].reactiontime, 300);
         EXPECT_EQ(window->windowTitle(), "untitled - Zelk");

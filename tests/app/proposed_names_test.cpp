@@ -23,7 +23,7 @@ TEST(ProposedNamesTest, FileLocationsFitTheirFieldByShorteningTheStem) {
         {"Mr. Nobody", "_t4.c", "bots/mrnobody_t4.c"},
         {"Tom", "_w.c", "bots/tom_w.c"},
         {"", "_i.c", "bots/botname_i.c"},
-        {"...", "_i.c", "bots/botname_i.c"},          // nothing left after cleaning
+        {"...", "_i.c", "bots/botname_i.c"},               // nothing left after cleaning
         {"Abcdefghijklm", "_t.c", "bots/abcdefghij_t.c"},  // 19 characters
         {"Abcdefghijklm", "_t5.c", "bots/abcdefghi_t5.c"},
     };

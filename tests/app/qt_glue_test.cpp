@@ -32,7 +32,9 @@ TEST(Latin1Test, RecordTextsKeepOneByteACharacter) {
     EXPECT_EQ(FromField(field), QString::fromUtf8("caf\xc3\xa9s"));
 
     // Characters beyond Latin-1 become one '?' each, so the width holds.
-    CopyToField(QString::fromUtf8("\xe2\x82\xac" "5"), field);
+    CopyToField(QString::fromUtf8("\xe2\x82\xac"
+                                  "5"),
+                field);
     EXPECT_EQ(std::string(field), "?5");
     // Bytes after the terminator are cleared: deleted text does not linger
     // in the record.
@@ -114,7 +116,8 @@ TEST(OpenFileDlgTest, ListsAndOpensTheFilesOfABotNamedWithLatin1Bytes) {
     activate(list, QString::fromUtf8("zo\xc3\xab/"));
     activate(list, "scripts/");
     EXPECT_EQ(dialog.Folder(), folder + "/scripts");
-    EXPECT_EQ(shown(list), (QStringList{"..", QString::fromUtf8("caf\xc3\xa9.BOT"), QString::fromUtf8("zo\xc3\xab.bot")}));
+    EXPECT_EQ(shown(list),
+              (QStringList{"..", QString::fromUtf8("caf\xc3\xa9.BOT"), QString::fromUtf8("zo\xc3\xab.bot")}));
     activate(list, QString::fromUtf8("zo\xc3\xab.bot"));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.ChosenPath(), bot);
@@ -155,14 +158,18 @@ TEST(FieldLimitsTest, RecordBoxTakesLatin1Only) {
     }
     EXPECT_EQ(edit.text(), "mega");
     EXPECT_EQ(edit.toolTip(), DroppedCharactersNote(QString::fromUtf8("\xce\xa9")));
-    edit.insert(QString::fromUtf8("\xe2\x82\xac" "5"));  // the euro sign is left out
+    edit.insert(
+        QString::fromUtf8("\xe2\x82\xac"
+                          "5"));  // the euro sign is left out
     edit.insert(QString::fromUtf8(" caf\xc3\xa9"));
     EXPECT_EQ(edit.text(), QString::fromUtf8("mega5 caf\xc3\xa9"));
     EXPECT_EQ(edit.toolTip(), DroppedCharactersNote(QString::fromUtf8("\xe2\x82\xac")));
 
     QLineEdit response;
     TakeLatin1Only(response);
-    response.insert(QString::fromUtf8("a\xf0\x9f\x98\x80" "b"));  // an emoji between two letters
+    response.insert(
+        QString::fromUtf8("a\xf0\x9f\x98\x80"
+                          "b"));  // an emoji between two letters
     EXPECT_EQ(response.text(), "ab");
     EXPECT_EQ(response.cursorPosition(), 2);
     EXPECT_TRUE(response.toolTip().contains(QString::fromUtf8("\xf0\x9f\x98\x80")));
@@ -172,8 +179,8 @@ TEST(FieldLimitsTest, BaseFolderKeepsRoomForItsSeparator) {
     PathFieldValidator limit(10, true, nullptr);  // nine bytes in all
     const QString sep{QChar(kPathSep)};
     EXPECT_TRUE(limit.Fits("12345678"));
-    EXPECT_FALSE(limit.Fits("123456789"));         // no room for the separator
-    EXPECT_TRUE(limit.Fits("12345678" + sep));     // the separator is already there
+    EXPECT_FALSE(limit.Fits("123456789"));      // no room for the separator
+    EXPECT_TRUE(limit.Fits("12345678" + sep));  // the separator is already there
     EXPECT_FALSE(limit.Fits("123456789" + sep));
     EXPECT_TRUE(limit.Fits(""));
     EXPECT_EQ(limit.MaxBytesWithoutSeparator(), 8u);

@@ -110,7 +110,8 @@ const std::vector<Change>& Changes() {
              TypeInto(*FindControl<QLineEdit>(w, Main::kIdFunName), "Tommy the Tank");
          },
          "Undo Fun Name"},
-        {"GenderPicked", [](SaveAndUndoTest&, Main& w, BotRecord&) { PickItem(*FindControl<QComboBox>(w, Main::kIdGender), 2); },
+        {"GenderPicked",
+         [](SaveAndUndoTest&, Main& w, BotRecord&) { PickItem(*FindControl<QComboBox>(w, Main::kIdGender), 2); },
          "Undo Bot Gender"},
         {"ApplyToAllThenOk",
          [](SaveAndUndoTest& t, Main& w, BotRecord&) {

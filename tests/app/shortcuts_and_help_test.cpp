@@ -160,8 +160,8 @@ TEST(HelpTest, EverySectionTheProgramOpensIsInTheManual) {
     CProjectDirDlg projectDir(settings, prompter);
     CMainFileDlg mainFile(bot);
     CModelNameDlg modelName(bot);
-    for (QDialog* dialog : std::initializer_list<QDialog*>{&general, &locations, &modelDir, &projectDir, &mainFile,
-                                                          &modelName}) {
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{&general, &locations, &modelDir, &projectDir, &mainFile, &modelName}) {
         const QString section = HelpSectionOf(*dialog);
         EXPECT_FALSE(section.isEmpty()) << dialog->windowTitle().toStdString();
         EXPECT_TRUE(manual.contains(QStringLiteral("<a name=\"%1\">").arg(section))) << section.toStdString();

@@ -91,8 +91,7 @@ bool AskedForAFile(const ScriptedPrompter& prompter, const Main&) { return promp
 
 const std::vector<DroppingCommand>& DroppingCommands() {
     static const std::vector<DroppingCommand> commands = {
-        {"Exit", [](UnsavedChangesTest&, Main& w) { w.findChild<QAction*>(IdName(Main::kCmdExit))->trigger(); },
-         Ended},
+        {"Exit", [](UnsavedChangesTest&, Main& w) { w.findChild<QAction*>(IdName(Main::kCmdExit))->trigger(); }, Ended},
         {"CloseBox", [](UnsavedChangesTest&, Main& w) { w.close(); }, Ended},
         {"Escape", [](UnsavedChangesTest&, Main& w) { QTest::keyClick(&w, Qt::Key_Escape); }, Ended},
         {"NewBot", [](UnsavedChangesTest&, Main& w) { w.findChild<QAction*>(IdName(Main::kCmdNewBot))->trigger(); },

@@ -72,10 +72,8 @@ TEST(ChatConvosButton, RunsTheChatConvosEditorWithItsMessagesAndTheWeightTabFoll
     // Nightmare picked, a line confirmed, the editor cancelled.
     runner.scripts = {ConvosEditingDeathLava(true, false), ResponsesTyping("dropped")};
     button->click();
-    EXPECT_EQ(runner.ranClasses,
-              (std::vector<std::string>{"zelk::CChatConvosDlg", "zelk::CChatResponsesDlg"}));
-    EXPECT_EQ(prompter.MessageTexts(),
-              (std::vector<std::string>{"Chat responses changed", "Chat convos NOT changed"}));
+    EXPECT_EQ(runner.ranClasses, (std::vector<std::string>{"zelk::CChatConvosDlg", "zelk::CChatResponsesDlg"}));
+    EXPECT_EQ(prompter.MessageTexts(), (std::vector<std::string>{"Chat responses changed", "Chat convos NOT changed"}));
     EXPECT_EQ(settings.CurrentWeightSkill, 5);
     EXPECT_EQ(window.m_tabWeightSkill->currentIndex(), 2);
     EXPECT_EQ(std::memcmp(bot.get(), original.get(), sizeof(BotRecord)), 0);
@@ -84,8 +82,7 @@ TEST(ChatConvosButton, RunsTheChatConvosEditorWithItsMessagesAndTheWeightTabFoll
     prompter.messages.clear();
     runner.scripts = {ConvosEditingDeathLava(false, true), ResponsesTyping("kept")};
     button->click();
-    EXPECT_EQ(prompter.MessageTexts(),
-              (std::vector<std::string>{"Chat responses changed", "Chat convos changed"}));
+    EXPECT_EQ(prompter.MessageTexts(), (std::vector<std::string>{"Chat responses changed", "Chat convos changed"}));
     EXPECT_STREQ(bot->skills[2].chat.chat_lines[kDeathLava][0], "kept");
     EXPECT_STREQ(bot->skills[1].chat.chat_lines[kDeathLava][0], "");
     EXPECT_EQ(window.m_tabWeightSkill->currentIndex(), 2);

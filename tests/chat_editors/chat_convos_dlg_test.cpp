@@ -47,9 +47,7 @@ protected:
         return runner.Run(dialog);
     }
 
-    void PressSituation(int number) {
-        FindControl<QPushButton>(dialog, Dlg::ButtonIdOfChatType(number))->click();
-    }
+    void PressSituation(int number) { FindControl<QPushButton>(dialog, Dlg::ButtonIdOfChatType(number))->click(); }
 
     static QLineEdit* ResponseBox(QDialog& responses, int response) {
         return FindControl<QLineEdit>(responses, CChatResponsesDlg::kIdResponseBoxes[response - 1]);
@@ -89,8 +87,7 @@ TEST_F(ChatConvosDlgTest, EverySituationButtonEditsItsOwnLinesInItsGroupBox) {
     std::vector<Script> editors;
     for (const ChatType& type : ChatTypes()) {
         editors.push_back([&type](QDialog& responses) {
-            EXPECT_EQ(Title(responses), QString::fromLatin1(type.displayName.data(),
-                                                            type.displayName.size()));
+            EXPECT_EQ(Title(responses), QString::fromLatin1(type.displayName.data(), type.displayName.size()));
             ResponseBox(responses, 2)->setText(QString::number(type.number));
             PressOk(responses);
         });
@@ -129,8 +126,7 @@ TEST_F(ChatConvosDlgTest, EverySituationButtonEditsItsOwnLinesInItsGroupBox) {
         },
         std::move(editors));
     for (const ChatType& type : ChatTypes()) {
-        EXPECT_STREQ(bot->skills[0].chat.chat_lines[type.number][1],
-                     std::to_string(type.number).c_str());
+        EXPECT_STREQ(bot->skills[0].chat.chat_lines[type.number][1], std::to_string(type.number).c_str());
     }
     EXPECT_EQ(Dlg::ButtonIdOfChatType(25), 1265);
     EXPECT_EQ(Dlg::ButtonIdOfChatType(26), 1268);
@@ -179,7 +175,12 @@ TEST_F(ChatConvosDlgTest, WithoutTabSkillSkillOneIsEditedWhateverTheWeightSkill)
 // nothing is cut later in silence.
 TEST_F(ChatConvosDlgTest, ResponseOfHundredCharactersIsStoredAsThe77ThatAreWritten) {
     const QString typed = QString(60, QChar('a')) + QString(40, QChar('b'));
-    Run([&](QDialog& d) { PressSituation(0); PressOk(d); }, {TypeAndOk(typed)});
+    Run(
+        [&](QDialog& d) {
+            PressSituation(0);
+            PressOk(d);
+        },
+        {TypeAndOk(typed)});
     const char* line = bot->skills[0].chat.chat_lines[0][0];
     EXPECT_EQ(std::string(line), typed.left(77).toStdString());
     char written[kChatLineSize];
@@ -207,7 +208,12 @@ TEST_F(ChatConvosDlgTest, ResponsesMessagesFollowOkCancel) {
     for (bool okCancel : {false, true}) {
         settings.OkCancel = okCancel;
         prompter.messages.clear();
-        Run([&](QDialog& d) { PressSituation(3); PressSituation(3); PressCancel(d); },
+        Run(
+            [&](QDialog& d) {
+                PressSituation(3);
+                PressSituation(3);
+                PressCancel(d);
+            },
             {TypeAndOk("x"), [](QDialog& responses) { PressCancel(responses); }});
         const std::vector<std::string> expected =
             okCancel ? std::vector<std::string>{"Chat responses changed", "Chat responses NOT changed"}
@@ -287,7 +293,10 @@ protected:
                     EXPECT_EQ(ResponseBox(responses, 1)->text().toStdString(),
                               original->skills[block].chat.chat_lines[type.number][0]);
                     ResponseBox(responses, 1)->setText(QString::number(SkillNumberOfBlock(block)));
-                    if (type.number % 2 == 0) PressOk(responses); else PressCancel(responses);
+                    if (type.number % 2 == 0)
+                        PressOk(responses);
+                    else
+                        PressCancel(responses);
                 });
             }
         }
@@ -339,11 +348,9 @@ TEST_F(ApplyToAllTest, OkKeepsTheConfirmedEditorsOfEveryLevel) {
     RunApplyToAll(true);
     for (int block = 0; block < kSkillLevels; ++block) {
         for (const ChatType& type : ChatTypes()) {
-            const std::string expected = type.number % 2 == 0
-                                             ? std::to_string(SkillNumberOfBlock(block))
-                                             : original->skills[block].chat.chat_lines[type.number][0];
-            EXPECT_EQ(bot->skills[block].chat.chat_lines[type.number][0], expected)
-                << block << " " << type.number;
+            const std::string expected = type.number % 2 == 0 ? std::to_string(SkillNumberOfBlock(block))
+                                                              : original->skills[block].chat.chat_lines[type.number][0];
+            EXPECT_EQ(bot->skills[block].chat.chat_lines[type.number][0], expected) << block << " " << type.number;
         }
     }
 }

@@ -46,10 +46,12 @@ TEST_F(ChatLinePreviewTest, ShowsWhatThePlayersSeeAndMarksWhatTheGameChanges) {
 
         EXPECT_EQ(Preview(2)->text(), "Players see (changed by the game): gg Visor");
         EXPECT_TRUE(Preview(2)->IsChanged());
-        EXPECT_TRUE(Preview(2)->toolTip().contains("#BOT_NAME# says the player who died here")) << Preview(2)->toolTip().toStdString();
+        EXPECT_TRUE(Preview(2)->toolTip().contains("#BOT_NAME# says the player who died here"))
+            << Preview(2)->toolTip().toStdString();
 
         EXPECT_EQ(Preview(3)->text(), "Players see (changed by the game): see");
-        EXPECT_TRUE(Preview(3)->toolTip().contains("the text from // on, and from /* to */, is cut")) << Preview(3)->toolTip().toStdString();
+        EXPECT_TRUE(Preview(3)->toolTip().contains("the text from // on, and from /* to */, is cut"))
+            << Preview(3)->toolTip().toStdString();
 
         EXPECT_EQ(Preview(4)->text(), "");  // an empty response says nothing
         EXPECT_FALSE(Preview(4)->IsChanged());
@@ -62,10 +64,12 @@ TEST_F(ChatLinePreviewTest, FollowsTheTypingAndTheSituation) {
         box->setFocus();
         QTest::keyClicks(box, "hi ");
         EXPECT_EQ(Preview(5)->text(), "Players see (changed by the game): hi");
-        EXPECT_TRUE(Preview(5)->toolTip().contains("leading and trailing blanks vanish")) << Preview(5)->toolTip().toStdString();
+        EXPECT_TRUE(Preview(5)->toolTip().contains("leading and trailing blanks vanish"))
+            << Preview(5)->toolTip().toStdString();
         QTest::keyClicks(box, "#LEVEL_NAME#; ok");
         EXPECT_EQ(Preview(5)->text(), "Players see (changed by the game): hi Dark Fortress  ok");
-        EXPECT_TRUE(Preview(5)->toolTip().contains("the maintained engine turns ; into a blank")) << Preview(5)->toolTip().toStdString();
+        EXPECT_TRUE(Preview(5)->toolTip().contains("the maintained engine turns ; into a blank"))
+            << Preview(5)->toolTip().toStdString();
         box->setText("hi #LEVEL_NAME#");
         EXPECT_EQ(Preview(5)->text(), "Players see: hi Dark Fortress");
         EXPECT_FALSE(Preview(5)->IsChanged());

@@ -22,17 +22,14 @@ using Dlg = CChatResponsesDlg;
 class ChatResponsesDlgTest : public ::testing::Test {
 protected:
     // Opens the editor on a situation and its texts; the script works it.
-    int Run(const QString& title, const Dlg::Responses& responses,
-            ScriptedModalRunner::Script script) {
+    int Run(const QString& title, const Dlg::Responses& responses, ScriptedModalRunner::Script script) {
         dialog.SetTitle(title);
         dialog.SetResponses(responses);
         runner.scripts.push_back(std::move(script));
         return runner.Run(dialog);
     }
 
-    QLineEdit* Box(int response) {
-        return FindControl<QLineEdit>(dialog, Dlg::kIdResponseBoxes[response - 1]);
-    }
+    QLineEdit* Box(int response) { return FindControl<QLineEdit>(dialog, Dlg::kIdResponseBoxes[response - 1]); }
     QComboBox* List() { return FindControl<QComboBox>(dialog, Dlg::kIdPlaceholderList); }
     void PressInsert() { FindControl<QPushButton>(dialog, Dlg::kIdInsert)->click(); }
     void Choose(const char* placeholder) {
@@ -74,12 +71,22 @@ TEST_F(ChatResponsesDlgTest, OffersTheSituationsPlaceholdersSortedWithTheFirstSe
         {"Hit No Death", {"#SHOOTER_NAME#", "#WEAPON_NAME#"}},
         {"Hit No Kill", {"#TARGET_NAME#", "#WEAPON_NAME#"}},
         {"Death Telefrag", {"#KILLER_NAME#"}},
-        {"Death Cratered", opponent}, {"Death Lava", opponent}, {"Death Slime", opponent},
-        {"Death Drown", opponent},    {"Death Suicide", opponent},
-        {"Death Gauntlet", weapon}, {"Death Rail", weapon},     {"Death BFG", weapon},
-        {"Death Insult", weapon},   {"Death Praise", weapon},
-        {"Kill Rail", victim},      {"Kill Gauntlet", victim},  {"Kill Telefrag", victim},
-        {"Kill Suicide", victim},   {"Kill Insult", victim},    {"Kill Praise", victim},
+        {"Death Cratered", opponent},
+        {"Death Lava", opponent},
+        {"Death Slime", opponent},
+        {"Death Drown", opponent},
+        {"Death Suicide", opponent},
+        {"Death Gauntlet", weapon},
+        {"Death Rail", weapon},
+        {"Death BFG", weapon},
+        {"Death Insult", weapon},
+        {"Death Praise", weapon},
+        {"Kill Rail", victim},
+        {"Kill Gauntlet", victim},
+        {"Kill Telefrag", victim},
+        {"Kill Suicide", victim},
+        {"Kill Insult", victim},
+        {"Kill Praise", victim},
         {"Random Insult", random},
         {"Random Misc", random},
         // Names that are no situation's, also by case only, offer nothing.
@@ -88,8 +95,7 @@ TEST_F(ChatResponsesDlgTest, OffersTheSituationsPlaceholdersSortedWithTheFirstSe
     };
     for (const OfferedCase& c : cases) {
         Run(QString::fromLatin1(c.title), {}, [&](QDialog&) {
-            EXPECT_EQ(FindControl<QLineEdit>(dialog, Dlg::kIdTitleBox)->text(),
-                      QString::fromLatin1(c.title));
+            EXPECT_EQ(FindControl<QLineEdit>(dialog, Dlg::kIdTitleBox)->text(), QString::fromLatin1(c.title));
             EXPECT_EQ(Items(*List()), c.offered) << c.title;
             EXPECT_EQ(List()->currentIndex(), c.offered.isEmpty() ? -1 : 0) << c.title;
         });
@@ -187,18 +193,20 @@ TEST_F(ChatResponsesDlgTest, InsertReplacesTheWordSelectedBeforeTheFocusLeftTheB
 TEST_F(ChatResponsesDlgTest, OkReturnsTheTextsAndCancelKeepsTheGivenOnes) {
     Dlg::Responses given;
     given[9] = "ten";
-    EXPECT_EQ(Run("Kill Rail", given, [&](QDialog& d) {
-                  Box(10)->setText("changed");
-                  PressCancel(d);
-              }),
+    EXPECT_EQ(Run("Kill Rail", given,
+                  [&](QDialog& d) {
+                      Box(10)->setText("changed");
+                      PressCancel(d);
+                  }),
               QDialog::Rejected);
     EXPECT_EQ(dialog.GetResponses()[9], "ten");
 
-    EXPECT_EQ(Run("Kill Rail", given, [&](QDialog& d) {
-                  EXPECT_EQ(Box(10)->text(), "ten");
-                  Box(10)->setText("changed");
-                  PressOk(d);
-              }),
+    EXPECT_EQ(Run("Kill Rail", given,
+                  [&](QDialog& d) {
+                      EXPECT_EQ(Box(10)->text(), "ten");
+                      Box(10)->setText("changed");
+                      PressOk(d);
+                  }),
               QDialog::Accepted);
     EXPECT_EQ(dialog.GetResponses()[9], "changed");
 }
@@ -213,7 +221,7 @@ TEST_F(ChatResponsesDlgTest, ABoxTakesWhatIsWrittenAndTellsTheRoomLeftNearTheEnd
     };
     const LimitCase cases[] = {
         {QString(100, QChar('a')), 77},
-        {QString(70, QChar('\\')), 38},                        // 38 pairs fill 76 of the 77
+        {QString(70, QChar('\\')), 38},  // 38 pairs fill 76 of the 77
         // The placeholder writes 6 characters: here the line's 79 bytes are the bound.
         {"#BOT_NAME# " + QString(80, QChar('a')), 79},
     };

@@ -178,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "Key \"main_file\": is an absolute file name"},
         ImportRefusal{"EmptyComponentInChatFile", [](json& j) { j["skills"]["5"]["chat_file"] = "bots\\\\x"; },
                       "Key \"skills.5.chat_file\": holds an empty folder or file name"},
-        ImportRefusal{"NotAnObject", [](json& j) { j = json::array({1, 2}); }, "not an object"}));
+        ImportRefusal{"NotAnObject",
+                      [](json& j) {
+                          j = json::array({1, 2});
+                      },
+                      "not an object"}));
 
 TEST_F(CliTest, ImportRefusesTextThatIsNotJson) {
     Write("bot.json", "{\"name\": ");

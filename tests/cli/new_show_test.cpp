@@ -105,8 +105,8 @@ TEST_F(CliTest, ShowRefusesAFileWithAnUnterminatedText) {
     const CliResult result = Run({"show", "bot.zlk"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(result.err.starts_with(
-        "File not loaded, not a project file (name has no end inside its 20 bytes): bot.zlk\n"))
+    EXPECT_TRUE(
+        result.err.starts_with("File not loaded, not a project file (name has no end inside its 20 bytes): bot.zlk\n"))
         << result.err;
 }
 

@@ -9,8 +9,8 @@ namespace {
 using nlohmann::json;
 
 struct Assignment {
-    std::string argument;    // KEY=VALUE
-    std::string pointer;     // where show prints the field
+    std::string argument;  // KEY=VALUE
+    std::string pointer;   // where show prints the field
     json expected;
 };
 
@@ -29,30 +29,28 @@ TEST_P(SetTest, ChangesTheFieldAndReportsTheSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SetTest,
-    testing::Values(
-        Assignment{"name=Tester", "/name", "Tester"},
-        Assignment{"name=Nineteen chars long", "/name", "Nineteen chars long"},
-        Assignment{"funname=The Tester, Esq.", "/funname", "The Tester, Esq."},
-        Assignment{"gender=Female", "/gender", "Female"},
-        Assignment{"model=sarge", "/model", "sarge"},
-        Assignment{"skin=red", "/skin", "red"},
-        Assignment{"main_file=tester_c.c", "/main_file", "tester_c.c"},
-        Assignment{"main_file=", "/main_file", ""},
-        Assignment{"skill4.attack_skill=900", "/skills/4/attack_skill", 900},
-        Assignment{"skill1.reactiontime=0", "/skills/1/reactiontime", 0},
-        Assignment{"skill5.ww_grapple=2147483647", "/skills/5/ww_grapple", INT_MAX},
-        Assignment{"skill1.item_file=bots/x_i.c", "/skills/1/item_file", "bots/x_i.c"},
-        Assignment{"skill4.weapon_file=bots/x_w.c", "/skills/4/weapon_file", "bots/x_w.c"},
-        Assignment{"skill5.chat_file=bots/x_t.c", "/skills/5/chat_file", "bots/x_t.c"},
-        Assignment{"skill5.chat_name=x5", "/skills/5/chat_name", "x5"},
-        Assignment{"skill1.chat.game_enter.1=Hello =)", "/skills/1/chat/game_enter/0", "Hello =)"},
-        Assignment{"skill5.chat.random_misc.10=" + std::string(79, 'z'), "/skills/5/chat/random_misc/9",
-                   std::string(79, 'z')},
-        Assignment{"name=Ren\xC3\xA9", "/name", "Ren\u00E9"},
-        // The chat writer escapes a backslash, and a semicolon ends nothing there.
-        Assignment{"skill1.chat.game_exit.2=say gg; \\o/", "/skills/1/chat/game_exit/1", "say gg; \\o/"},
-        Assignment{"skill1.chat.game_exit.3=tab\there", "/skills/1/chat/game_exit/2", "tab\there"},
-        Assignment{"skill4.item_file=bots\\mine", "/skills/4/item_file", "bots\\mine"}));
+    testing::Values(Assignment{"name=Tester", "/name", "Tester"},
+                    Assignment{"name=Nineteen chars long", "/name", "Nineteen chars long"},
+                    Assignment{"funname=The Tester, Esq.", "/funname", "The Tester, Esq."},
+                    Assignment{"gender=Female", "/gender", "Female"}, Assignment{"model=sarge", "/model", "sarge"},
+                    Assignment{"skin=red", "/skin", "red"},
+                    Assignment{"main_file=tester_c.c", "/main_file", "tester_c.c"},
+                    Assignment{"main_file=", "/main_file", ""},
+                    Assignment{"skill4.attack_skill=900", "/skills/4/attack_skill", 900},
+                    Assignment{"skill1.reactiontime=0", "/skills/1/reactiontime", 0},
+                    Assignment{"skill5.ww_grapple=2147483647", "/skills/5/ww_grapple", INT_MAX},
+                    Assignment{"skill1.item_file=bots/x_i.c", "/skills/1/item_file", "bots/x_i.c"},
+                    Assignment{"skill4.weapon_file=bots/x_w.c", "/skills/4/weapon_file", "bots/x_w.c"},
+                    Assignment{"skill5.chat_file=bots/x_t.c", "/skills/5/chat_file", "bots/x_t.c"},
+                    Assignment{"skill5.chat_name=x5", "/skills/5/chat_name", "x5"},
+                    Assignment{"skill1.chat.game_enter.1=Hello =)", "/skills/1/chat/game_enter/0", "Hello =)"},
+                    Assignment{"skill5.chat.random_misc.10=" + std::string(79, 'z'), "/skills/5/chat/random_misc/9",
+                               std::string(79, 'z')},
+                    Assignment{"name=Ren\xC3\xA9", "/name", "Ren\u00E9"},
+                    // The chat writer escapes a backslash, and a semicolon ends nothing there.
+                    Assignment{"skill1.chat.game_exit.2=say gg; \\o/", "/skills/1/chat/game_exit/1", "say gg; \\o/"},
+                    Assignment{"skill1.chat.game_exit.3=tab\there", "/skills/1/chat/game_exit/2", "tab\there"},
+                    Assignment{"skill4.item_file=bots\\mine", "/skills/4/item_file", "bots\\mine"}));
 
 TEST_F(CliTest, SetChangesOnlyTheNamedField) {
     MakeNewBot("bot.zlk");
@@ -117,15 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"main_file=" + std::string(22, 'm')}, "main_file", "longer than 21"},
         Refusal{{"skill1.chat_name=" + std::string(20, 'c')}, "skill1.chat_name", "longer than 19"},
         Refusal{{"skill1.chat.game_exit.2=" + std::string(80, 'z')}, "skill1.chat.game_exit.2", "longer than 79"},
-        Refusal{{"name=\xE2\x82\xAC"}, "name", "above U+00FF"},
-        Refusal{{"skin=\xE9"}, "skin", "not valid UTF-8"},
+        Refusal{{"name=\xE2\x82\xAC"}, "name", "above U+00FF"}, Refusal{{"skin=\xE9"}, "skin", "not valid UTF-8"},
         Refusal{{"skin=\xC0\xA9"}, "skin", "not valid UTF-8"},
-        Refusal{{"skin=\xED\xA0\x80"}, "skin", "not valid UTF-8"},
-        Refusal{{"nickname=x"}, "nickname", "unknown key"},
-        Refusal{{"=x"}, "", "unknown key"},
-        Refusal{{"skill2.attack_skill=1"}, "skill2.attack_skill", "unknown key"},
-        Refusal{{"skill1.attack=1"}, "skill1.attack", "unknown key"},
-        Refusal{{"skill1=1"}, "skill1", "unknown key"},
+        Refusal{{"skin=\xED\xA0\x80"}, "skin", "not valid UTF-8"}, Refusal{{"nickname=x"}, "nickname", "unknown key"},
+        Refusal{{"=x"}, "", "unknown key"}, Refusal{{"skill2.attack_skill=1"}, "skill2.attack_skill", "unknown key"},
+        Refusal{{"skill1.attack=1"}, "skill1.attack", "unknown key"}, Refusal{{"skill1=1"}, "skill1", "unknown key"},
         Refusal{{"skills.1.attack_skill=1"}, "skills.1.attack_skill", "unknown key"},
         Refusal{{"skill1.attack_skill=abc"}, "skill1.attack_skill", "not an integer"},
         Refusal{{"skill1.attack_skill=1.5"}, "skill1.attack_skill", "not an integer"},

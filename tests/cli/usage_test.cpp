@@ -60,19 +60,14 @@ TEST_P(BadUsageTest, ExitsTwoWithReasonAndUsageOnStderr) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, BadUsageTest,
-    testing::Values(BadUsage{{}, "subcommand"},
-                    BadUsage{{"frobnicate"}, "Unknown command: frobnicate"},
-                    BadUsage{{"--bogus"}, "Unknown option: --bogus"},
-                    BadUsage{{"new"}, "--output"},
-                    BadUsage{{"new", "-o"}, "-o"},
-                    BadUsage{{"show"}, "bot"},
+    testing::Values(BadUsage{{}, "subcommand"}, BadUsage{{"frobnicate"}, "Unknown command: frobnicate"},
+                    BadUsage{{"--bogus"}, "Unknown option: --bogus"}, BadUsage{{"new"}, "--output"},
+                    BadUsage{{"new", "-o"}, "-o"}, BadUsage{{"show"}, "bot"},
                     BadUsage{{"show", "--verbose", "bot.zlk"}, "--verbose"},
                     BadUsage{{"show", "bot.zlk", "other.zlk"}, "other.zlk"},
-                    BadUsage{{"set", "bot.zlk"}, "assignments"},
-                    BadUsage{{"set", "bot.zlk", "name"}, "KEY=VALUE"},
+                    BadUsage{{"set", "bot.zlk"}, "assignments"}, BadUsage{{"set", "bot.zlk", "name"}, "KEY=VALUE"},
                     BadUsage{{"set", "bot.zlk", "name=Ok", "skin"}, "skin"},
-                    BadUsage{{"import", "bot.json"}, "--output"},
-                    BadUsage{{"pack", "bot.zlk"}, "--output"},
+                    BadUsage{{"import", "bot.json"}, "--output"}, BadUsage{{"pack", "bot.zlk"}, "--output"},
                     BadUsage{{"pack", "bot.zlk", "-o", "bot.pk3", "--per-skill", "--no-per-skill"}, "excludes"},
                     BadUsage{{"pack", "bot.zlk", "-o", "bot.pk3", "--base", "/games"}, "--base"}));
 

@@ -111,7 +111,7 @@ TEST(TerminateRecordTexts, EndsEveryTextInsideItsField) {
     EXPECT_EQ(std::string(bot->name), std::string(kNameSize - 1, 'A'));
     EXPECT_EQ(std::string(bot->main_file), std::string(kMainFileSize - 1, 'A'));
     EXPECT_STREQ(bot->gender, "It");
-    EXPECT_EQ(bot->gender[5], 'x');        // a terminated text is left as it was
+    EXPECT_EQ(bot->gender[5], 'x');  // a terminated text is left as it was
     EXPECT_EQ(bot->gender[kGenderSize - 1], 'A');
     for (int block = 0; block < kSkillLevels; ++block) {
         const SkillBlock& skills = bot->skills[block];
@@ -123,7 +123,13 @@ TEST(TerminateRecordTexts, EndsEveryTextInsideItsField) {
 }
 
 TEST(ResolveFileName, StoredNameOrDerivedFromMainFile) {
-    struct Case { const char* stored; GameFileKind kind; int variant; const char* mainFile; const char* expected; };
+    struct Case {
+        const char* stored;
+        GameFileKind kind;
+        int variant;
+        const char* mainFile;
+        const char* expected;
+    };
     const Case cases[] = {
         {"my/own.c", GameFileKind::WeaponWeights, 2, "tester_c.c", "my/own.c"},  // a stored name is used as it is
         {"", GameFileKind::WeaponWeights, 0, "tester_c.c", "bots/tester_w.c"},

@@ -29,7 +29,8 @@ std::vector<Kind> KindsOf(const SaidChatLine& said) {
 // One placeholder of each variable 0 to 5, so that the line shows what the
 // game prints for every variable of the situation: a person, a title, a
 // weapon, "[invalid var]" for a variable not given, nothing after the last.
-constexpr const char* kEveryVariable = "#BOT_NAME#|#RANDOM_PLAYER#|#FIRST_PLACE#|#LAST_PLACE#|#LEVEL_NAME#|#RANDOM_WEAPON#";
+constexpr const char* kEveryVariable =
+    "#BOT_NAME#|#RANDOM_PLAYER#|#FIRST_PLACE#|#LAST_PLACE#|#LEVEL_NAME#|#RANDOM_WEAPON#";
 
 struct VariablesCase {
     const char* situation;
@@ -108,11 +109,18 @@ TEST(ChatPath, LinesAsThePlayersSeeThemWithTheReasons) {
         // The blanks an empty variable leaves go with it; those typed are the command path's.
         {"on #LEVEL_NAME# now", "level_start", maintained, "on now", {Kind::EmptyVariable}},
         {"#LEVEL_NAME# rocks", "kill_rail", maintained, "rocks", {Kind::EmptyVariable}},
-        {"#LEVEL_NAME#  rocks ", "kill_rail", maintained, "rocks", {Kind::EmptyVariable, Kind::BlankRuns, Kind::OuterBlanks}},
+        {"#LEVEL_NAME#  rocks ",
+         "kill_rail",
+         maintained,
+         "rocks",
+         {Kind::EmptyVariable, Kind::BlankRuns, Kind::OuterBlanks}},
         {"I am #BOT_NAME#", "kill_rail", maintained, "I am Visor", {Kind::OtherPerson}},
         {"#WEAPON_NAME#", "game_enter", maintained, "Visor", {Kind::OtherPerson}},
         // Both at once: placeholders first, in line order, then the tokenizer.
-        {"#FIRST_PLACE#  #BOT_NAME# \xE9//x", "game_exit", maintained, "[invalid var] Sarge",
+        {"#FIRST_PLACE#  #BOT_NAME# \xE9//x",
+         "game_exit",
+         maintained,
+         "[invalid var] Sarge",
          {Kind::InvalidVariable, Kind::HighBytes, Kind::BlankRuns, Kind::Comment}},
     };
     for (const LineCase& test : cases) {
@@ -128,7 +136,8 @@ TEST(ChatPath, ReasonsNameThePlaceholderAndWhatTheGameSaysInstead) {
     EXPECT_EQ(DescribeChatChange(victim.changes[0]), "#BOT_NAME# says the player who died here");
     const SaidChatLine invalid = SayChatLine("#LAST_PLACE#", Situation("level_end_lose"), GameEngine::Original);
     ASSERT_EQ(invalid.changes.size(), 1u);
-    EXPECT_EQ(DescribeChatChange(invalid.changes[0]), "#LAST_PLACE# is not filled in here: the game prints \"[invalid var]\"");
+    EXPECT_EQ(DescribeChatChange(invalid.changes[0]),
+              "#LAST_PLACE# is not filled in here: the game prints \"[invalid var]\"");
     EXPECT_FALSE(IsCommandPathChange(Kind::OtherPerson));
     EXPECT_TRUE(IsCommandPathChange(Kind::Comment));
 }

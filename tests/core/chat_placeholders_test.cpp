@@ -85,12 +85,12 @@ TEST(ChatPlaceholders, FilledWhereGivenOrWhereItsNewerNameIs) {
         bool filled;
     };
     const Filled cases[] = {
-        {"game_exit", "#BOT_NAME#", true},          {"game_exit", "#FIRST_PLACE#", false},
-        {"level_start", "#LEVEL_NAME#", false},     {"random_misc", "#BOT_NAME2#", true},
-        {"random_insult", "#BOT_NAME2#", true},     {"game_enter", "#BOT_NAME2#", false},
-        {"game_enter", "#RANDOM_PLAYER2#", false},  {"death_lava", "#RANDOM_PLAYER2#", true},
-        {"death_rail", "#WEAPON_NAME#", true},      {"death_lava", "#WEAPON_NAME#", false},
-        {"random_misc", "#RANDOM_WEAPON#", true},   {"kill_suicide", "#VICTIM_NAME#", true},
+        {"game_exit", "#BOT_NAME#", true},         {"game_exit", "#FIRST_PLACE#", false},
+        {"level_start", "#LEVEL_NAME#", false},    {"random_misc", "#BOT_NAME2#", true},
+        {"random_insult", "#BOT_NAME2#", true},    {"game_enter", "#BOT_NAME2#", false},
+        {"game_enter", "#RANDOM_PLAYER2#", false}, {"death_lava", "#RANDOM_PLAYER2#", true},
+        {"death_rail", "#WEAPON_NAME#", true},     {"death_lava", "#WEAPON_NAME#", false},
+        {"random_misc", "#RANDOM_WEAPON#", true},  {"kill_suicide", "#VICTIM_NAME#", true},
     };
     for (const Filled& c : cases) {
         SCOPED_TRACE(std::string(c.situation) + " " + c.placeholder);
@@ -120,7 +120,8 @@ TEST(ChatPlaceholders, PlaceholdersAreFoundInALineInOrder) {
         SCOPED_TRACE(c.line);
         const std::string_view line = c.line;
         std::vector<std::pair<std::size_t, std::string>> found;
-        for (auto at = FindPlaceholderIn(line, 0); at; at = FindPlaceholderIn(line, at->at + at->placeholder->name.size())) {
+        for (auto at = FindPlaceholderIn(line, 0); at;
+             at = FindPlaceholderIn(line, at->at + at->placeholder->name.size())) {
             found.emplace_back(at->at, std::string(at->placeholder->name));
         }
         EXPECT_EQ(found, c.found);

@@ -90,10 +90,14 @@ TEST(RecordFields, LabelsAreTheDialogsTextsAndMaximaFitTheBoxes) {
         std::int32_t maximum;
     };
     const Case cases[] = {
-        {FieldId::attack_skill, "Attack Skill", 2147483647},   {FieldId::reactiontime, "Reaction Time", 2147483647},
-        {FieldId::view_maxchange, "View Max Change", 2147483647}, {FieldId::chat_cpm, "Characters Per Minute", 9999},
-        {FieldId::iw_railgun, "Railgun", 9999},                {FieldId::pw_quad, "Quad Damge", 9999},
-        {FieldId::ww_grapple, "Grapple", 9999},                {FieldId::name, "Bot Name", 0},
+        {FieldId::attack_skill, "Attack Skill", 2147483647},
+        {FieldId::reactiontime, "Reaction Time", 2147483647},
+        {FieldId::view_maxchange, "View Max Change", 2147483647},
+        {FieldId::chat_cpm, "Characters Per Minute", 9999},
+        {FieldId::iw_railgun, "Railgun", 9999},
+        {FieldId::pw_quad, "Quad Damge", 9999},
+        {FieldId::ww_grapple, "Grapple", 9999},
+        {FieldId::name, "Bot Name", 0},
         {FieldId::chat_lines, "Response", 0},
     };
     for (const Case& c : cases) {

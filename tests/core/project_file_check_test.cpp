@@ -52,9 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](BotRecord& bot) { std::memset(bot.name, 'n', sizeof bot.name - 1); }, std::nullopt},
         FaultCase{"Name", [](BotRecord& bot) { std::memset(bot.name, 'n', sizeof bot.name); },
                   "name has no end inside its 20 bytes"},
-        FaultCase{"ChatNameOfSkill4",
-                  [](BotRecord& bot) { std::memset(bot.skills[1].chat.chat_name, 'c', sizeof bot.skills[1].chat.chat_name); },
-                  "skill 4 chat_name has no end inside its " + std::to_string(kFileFieldSize) + " bytes"},
+        FaultCase{
+            "ChatNameOfSkill4",
+            [](BotRecord& bot) { std::memset(bot.skills[1].chat.chat_name, 'c', sizeof bot.skills[1].chat.chat_name); },
+            "skill 4 chat_name has no end inside its " + std::to_string(kFileFieldSize) + " bytes"},
         FaultCase{"ChatLineOfSkill5",
                   [](BotRecord& bot) { std::memset(bot.skills[2].chat.chat_lines[1][2], 'x', kChatLineSize); },
                   "skill 5 chat line game_exit 3 has no end inside its " + std::to_string(kChatLineSize) + " bytes"},

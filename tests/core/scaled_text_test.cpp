@@ -26,31 +26,32 @@ TEST_P(TextToScaledTest, GivesTheStoredInteger) {
     EXPECT_EQ(TextToScaled(c.text, c.scale), c.expected) << '"' << c.text << "\" x " << c.scale;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextToScaledTest,
-    testing::Values(
-        // Exact on the decimals: no binary rounding below the digit.
-        ScaledCase{".570", 1000, 570}, ScaledCase{"2.30", 100, 230}, ScaledCase{"1.90", 100, 190},
-        ScaledCase{".290", 100, 29}, ScaledCase{"0.29", 1000, 290}, ScaledCase{"4.35", 100, 435},
-        ScaledCase{"0.6", 1000, 600}, ScaledCase{"2.5", 1000, 2500}, ScaledCase{"1.00", 1000, 1000},
-        ScaledCase{"240", 1, 240}, ScaledCase{"5.", 100, 500},
-        // Decimals beyond the scale are cut off, toward zero.
-        ScaledCase{".5555", 1000, 555}, ScaledCase{"-.5555", 1000, -555}, ScaledCase{"1.99", 1, 1},
-        ScaledCase{"-1.5", 1000, -1500}, ScaledCase{"-0.0009", 1000, 0},
-        // Nothing to read.
-        ScaledCase{"", 1000, 0}, ScaledCase{".", 1000, 0}, ScaledCase{"-", 1, 0},
-        // Not validated: every character counts its code minus '0' at its
-        // place, as the program's number reading does.
-        ScaledCase{"1a", 1, 59}, ScaledCase{"abc", 1, 5451}, ScaledCase{" 5", 1, -155}, ScaledCase{".a", 1000, 4900},
-        ScaledCase{"1.-5", 100, 95}, ScaledCase{"--5", 1, 5}, ScaledCase{"\xe9", 1, -71},
-        // Huge or long texts saturate instead of overflowing.
-        ScaledCase{"2147483647", 1, kMax}, ScaledCase{"2147483648", 1, kMax}, ScaledCase{"-2147483648", 1, kMin},
-        ScaledCase{"-2147483649", 1, kMin}, ScaledCase{"2147484", 1000, kMax}, ScaledCase{"99999999999999999999", 1000, kMax},
-        ScaledCase{"-99999999999999999999.9999999999", 1000, kMin},
-        ScaledCase{"~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", 1000, kMax},
-        ScaledCase{"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 1000, kMin},
-        // A huge integer part that a negative fraction cannot bring back.
-        ScaledCase{"1000000000000000000000.\x80", 1, kMax}));
+INSTANTIATE_TEST_SUITE_P(Cases, TextToScaledTest,
+                         testing::Values(
+                             // Exact on the decimals: no binary rounding below the digit.
+                             ScaledCase{".570", 1000, 570}, ScaledCase{"2.30", 100, 230}, ScaledCase{"1.90", 100, 190},
+                             ScaledCase{".290", 100, 29}, ScaledCase{"0.29", 1000, 290}, ScaledCase{"4.35", 100, 435},
+                             ScaledCase{"0.6", 1000, 600}, ScaledCase{"2.5", 1000, 2500},
+                             ScaledCase{"1.00", 1000, 1000}, ScaledCase{"240", 1, 240}, ScaledCase{"5.", 100, 500},
+                             // Decimals beyond the scale are cut off, toward zero.
+                             ScaledCase{".5555", 1000, 555}, ScaledCase{"-.5555", 1000, -555}, ScaledCase{"1.99", 1, 1},
+                             ScaledCase{"-1.5", 1000, -1500}, ScaledCase{"-0.0009", 1000, 0},
+                             // Nothing to read.
+                             ScaledCase{"", 1000, 0}, ScaledCase{".", 1000, 0}, ScaledCase{"-", 1, 0},
+                             // Not validated: every character counts its code minus '0' at its
+                             // place, as the program's number reading does.
+                             ScaledCase{"1a", 1, 59}, ScaledCase{"abc", 1, 5451}, ScaledCase{" 5", 1, -155},
+                             ScaledCase{".a", 1000, 4900}, ScaledCase{"1.-5", 100, 95}, ScaledCase{"--5", 1, 5},
+                             ScaledCase{"\xe9", 1, -71},
+                             // Huge or long texts saturate instead of overflowing.
+                             ScaledCase{"2147483647", 1, kMax}, ScaledCase{"2147483648", 1, kMax},
+                             ScaledCase{"-2147483648", 1, kMin}, ScaledCase{"-2147483649", 1, kMin},
+                             ScaledCase{"2147484", 1000, kMax}, ScaledCase{"99999999999999999999", 1000, kMax},
+                             ScaledCase{"-99999999999999999999.9999999999", 1000, kMin},
+                             ScaledCase{"~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", 1000, kMax},
+                             ScaledCase{"\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80\x80", 1000, kMin},
+                             // A huge integer part that a negative fraction cannot bring back.
+                             ScaledCase{"1000000000000000000000.\x80", 1, kMax}));
 
 TEST(TextToScaled, ReadsOnlyTheFirst31Characters) {
     std::string text(31, '0');

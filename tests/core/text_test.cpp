@@ -93,7 +93,11 @@ TEST(TextEditing, LowerCasesAsciiOnly) {
 }
 
 TEST(CleanName, RemovesBreakersAndLowers) {
-    struct Case { const char* text; int cut; const char* expected; };
+    struct Case {
+        const char* text;
+        int cut;
+        const char* expected;
+    };
     const Case cases[] = {
         {"Dr. Who?", 0, "drwho?"},
         {"Mr. Bot-9", 0, "mrbot9"},
@@ -114,7 +118,11 @@ TEST(CleanName, RemovesBreakersAndLowers) {
 TEST(PathHelpers, SeparatorsAndComponents) {
     const std::string sep(1, kPathSep);
 
-    struct Case { const char* path; int result; const char* expected; };
+    struct Case {
+        const char* path;
+        int result;
+        const char* expected;
+    };
     const Case cases[] = {
         {"base/bot/botfiles/", 8, "base/bot/"},
         {"C:\\q\\bot\\", 4, "C:\\q\\"},

@@ -45,7 +45,8 @@ TEST_F(EditorTest, WeightsWithoutEffectSaySoInTheirTooltips) {
     }
     CInitialPowerupWeightsDlg powerups(bot, settings, runner, prompter);
     for (const SliderBinding& row : powerups.Rows()) {
-        EXPECT_EQ(Slider(powerups, Field(row.field).name).toolTip().contains("no effect"), row.field == FieldId::pw_flight)
+        EXPECT_EQ(Slider(powerups, Field(row.field).name).toolTip().contains("no effect"),
+                  row.field == FieldId::pw_flight)
             << Field(row.field).name;
     }
 }

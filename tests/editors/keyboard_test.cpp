@@ -48,9 +48,7 @@ protected:
     }
 };
 
-QString Id(int id) {
-    return QString::number(id);
-}
+QString Id(int id) { return QString::number(id); }
 
 QStringList Ids(std::initializer_list<int> ids) {
     QStringList names;
@@ -129,8 +127,7 @@ TEST_F(KeyboardTest, ChatResponsesTabsThroughTheResponsesThenThePlaceholdersThen
     OpenAndCheck(*responses, [&](QDialog& dialog) {
         QStringList expected;
         for (int id : CChatResponsesDlg::kIdResponseBoxes) expected << Id(id);
-        expected << Ids(
-            {CChatResponsesDlg::kIdPlaceholderList, CChatResponsesDlg::kIdInsert, kIdOk, kIdCancel});
+        expected << Ids({CChatResponsesDlg::kIdPlaceholderList, CChatResponsesDlg::kIdInsert, kIdOk, kIdCancel});
         EXPECT_EQ(TabChainIds(dialog), expected);
     });
 }
@@ -176,8 +173,7 @@ TEST_F(KeyboardTest, ChatResponsesOpensOnTheFirstResponseSoThatInsertAddsToItAnd
         opened.show();
         opened.activateWindow();  // focus events flow as in the real window
         QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(),
-                  &Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[0]));
+        EXPECT_EQ(QApplication::focusWidget(), &Control<QLineEdit>(opened, CChatResponsesDlg::kIdResponseBoxes[0]));
         auto& placeholders = Control<QComboBox>(opened, CChatResponsesDlg::kIdPlaceholderList);
         placeholders.setFocus();  // the user goes to the list, then presses Insert
         Click(opened, CChatResponsesDlg::kIdInsert);

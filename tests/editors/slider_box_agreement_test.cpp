@@ -42,8 +42,9 @@ void ScreenReaderSets(QSlider& slider, int value) {
 
 const MoveCase kMoves[] = {
     {"arrow keys and Page Up",
-     [](QSlider& s) { Keys(s, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-                               Qt::Key_PageUp}); },
+     [](QSlider& s) {
+         Keys(s, {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageUp});
+     },
      350},
     {"End key", [](QSlider& s) { Keys(s, {Qt::Key_End}); }, 1000},
     {"wheel", [](QSlider& s) { WheelUp(s); }, 280},  // three lines a notch
@@ -83,13 +84,10 @@ TEST_F(EditorTest, TypingMovesTheSliderToTheValueOrTheNearerEndOfItsRange) {
         int slider;  // where the slider stands after the typing
     };
     const TypedCase cases[] = {
-        {"CSkillDlg", "attack_skill", "0.6", 600},
-        {"CSkillDlg", "attack_skill", ".575", 575},
+        {"CSkillDlg", "attack_skill", "0.6", 600},       {"CSkillDlg", "attack_skill", ".575", 575},
         {"CSkillDlg", "attack_skill", "2.5", 1000},  // beyond the range: the end; the box keeps 2.5
-        {"CSkillDlg", "reactiontime", "1.9", 190},
-        {"CSkillDlg", "view_maxchange", "45", 45},
-        {"CWeaponWeightsDlg", "ww_shotgun", "750", 500},
-        {"CItemWeightsDlg", "flag_weight", "35", 35},
+        {"CSkillDlg", "reactiontime", "1.9", 190},       {"CSkillDlg", "view_maxchange", "45", 45},
+        {"CWeaponWeightsDlg", "ww_shotgun", "750", 500}, {"CItemWeightsDlg", "flag_weight", "35", 35},
         {"CSkillDlg", "attack_skill", "abc", 250},  // no value yet: the slider waits
     };
     for (const TypedCase& c : cases) {

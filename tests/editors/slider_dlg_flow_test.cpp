@@ -116,15 +116,16 @@ TEST_P(NonNumberTest, IsRefusedWithTheBoxFocusedAndNothingStored) {
     EXPECT_EQ(bot.skills[0].aim_accuracy, 250);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, NonNumberTest,
-    testing::Values(NonNumberCase{StoringMove::Ok, "0,6"}, NonNumberCase{StoringMove::Ok, "abc"},
-                    NonNumberCase{StoringMove::Ok, ""}, NonNumberCase{StoringMove::Ok, "1 000"},
-                    NonNumberCase{StoringMove::LevelSwitch, "0,6"}, NonNumberCase{StoringMove::LevelSwitch, "-"},
-                    NonNumberCase{StoringMove::ApplyToAll, "abc"}, NonNumberCase{StoringMove::ApplyToAll, "."},
-                    NonNumberCase{StoringMove::Ok, "-0.5"}, NonNumberCase{StoringMove::Ok, "1e3"},
-                    NonNumberCase{StoringMove::LevelSwitch, "99999999999"},
-                    NonNumberCase{StoringMove::ApplyToAll, "2147483.648"}));
+INSTANTIATE_TEST_SUITE_P(Moves, NonNumberTest,
+                         testing::Values(NonNumberCase{StoringMove::Ok, "0,6"}, NonNumberCase{StoringMove::Ok, "abc"},
+                                         NonNumberCase{StoringMove::Ok, ""}, NonNumberCase{StoringMove::Ok, "1 000"},
+                                         NonNumberCase{StoringMove::LevelSwitch, "0,6"},
+                                         NonNumberCase{StoringMove::LevelSwitch, "-"},
+                                         NonNumberCase{StoringMove::ApplyToAll, "abc"},
+                                         NonNumberCase{StoringMove::ApplyToAll, "."},
+                                         NonNumberCase{StoringMove::Ok, "-0.5"}, NonNumberCase{StoringMove::Ok, "1e3"},
+                                         NonNumberCase{StoringMove::LevelSwitch, "99999999999"},
+                                         NonNumberCase{StoringMove::ApplyToAll, "2147483.648"}));
 
 // Each field's own range: the largest value its field holds for the game,
 // and digits only where the box takes digits only (text set by a screen

@@ -28,9 +28,9 @@ TEST(SetupSlider, SetsRangeTicksStepsAndClampsThePosition) {
 TEST(SnapSlider, GoesToTheNearestMultipleOfTheLineSizeHalfwayUp) {
     struct Case {
         int lineSize, maximum, position, expected;
-    } cases[] = {{10, 1000, 574, 570}, {10, 1000, 575, 580}, {10, 1000, 996, 1000}, {10, 1000, 5, 10},
-                 {10, 1000, 4, 0},     {5, 500, 247, 245},    {5, 500, 248, 250},   {5, 500, 2, 0},
-                 {5, 500, 3, 5},       {50, 4000, 425, 450},  {50, 4000, 3990, 4000}, {10, 995, 996, 995}};
+    } cases[] = {{10, 1000, 574, 570}, {10, 1000, 575, 580}, {10, 1000, 996, 1000},  {10, 1000, 5, 10},
+                 {10, 1000, 4, 0},     {5, 500, 247, 245},   {5, 500, 248, 250},     {5, 500, 2, 0},
+                 {5, 500, 3, 5},       {50, 4000, 425, 450}, {50, 4000, 3990, 4000}, {10, 995, 996, 995}};
     for (const Case& c : cases) {
         QSlider slider;
         SetupSlider(slider, 0, c.maximum, 10, c.position, c.lineSize, 50);
@@ -44,11 +44,11 @@ TEST(SliderToText, WritesDecimalsFourWideAndIntegersPlain) {
         int position, divisor;
         EditForm form;
         const char* text;
-    } cases[] = {{0, 1000, EditForm::Decimal, "0.00"},   {5, 1000, EditForm::Decimal, ".005"},
-                 {570, 1000, EditForm::Decimal, ".570"}, {575, 1000, EditForm::Decimal, ".575"},
+    } cases[] = {{0, 1000, EditForm::Decimal, "0.00"},    {5, 1000, EditForm::Decimal, ".005"},
+                 {570, 1000, EditForm::Decimal, ".570"},  {575, 1000, EditForm::Decimal, ".575"},
                  {1000, 1000, EditForm::Decimal, "1.00"}, {175, 100, EditForm::Decimal, "1.75"},
-                 {190, 100, EditForm::Decimal, "1.90"},  {500, 100, EditForm::Decimal, "5.00"},
-                 {29, 100, EditForm::Decimal, ".290"},   {360, 1, EditForm::Integer, "360"},
+                 {190, 100, EditForm::Decimal, "1.90"},   {500, 100, EditForm::Decimal, "5.00"},
+                 {29, 100, EditForm::Decimal, ".290"},    {360, 1, EditForm::Integer, "360"},
                  {4000, 1, EditForm::Digits, "4000"}};
     for (const Case& c : cases) {
         QSlider slider;
@@ -82,8 +82,7 @@ TEST_F(EditorTest, EveryPositionOfEverySliderReadsBackToItself) {
         for (const SliderBinding& row : dialog->Rows()) {
             QSlider slider;
             for (int position = row.minimum; position <= row.maximum; ++position) {
-                SetupSlider(slider, row.minimum, row.maximum, row.tickIntervals, position, row.lineSize,
-                            row.pageSize);
+                SetupSlider(slider, row.minimum, row.maximum, row.tickIntervals, position, row.lineSize, row.pageSize);
                 QString text;
                 SliderToText(slider, text, ScaleOf(row), row.form, false, false);
                 ASSERT_EQ(TextToScaled(text.toLatin1().constData(), ScaleOf(row)), position)

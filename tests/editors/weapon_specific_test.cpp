@@ -49,7 +49,7 @@ TEST_F(WeaponSpecificTest, OkInsideBringsTheWeaponValuesAndTheLevelBack) {
             EXPECT_EQ(Control<QComboBox>(d, kIdLevelList).currentIndex(), 1);
             EXPECT_EQ(settings.CurrentSkill, 4);
             EXPECT_EQ(skill.WorkingCopy().skills[0].attack_skill, 999);  // what the box showed
-            EXPECT_EQ(Text(skill, "attack_skill"), "1.00");             // Hardcore's
+            EXPECT_EQ(Text(skill, "attack_skill"), "1.00");              // Hardcore's
             PressOk(d);
         });
     EXPECT_EQ(runner.ranClasses, (std::vector<std::string>{"zelk::CSkillDlg", "zelk::CWeaponAimDlg"}));
@@ -61,7 +61,7 @@ TEST_F(WeaponSpecificTest, OkInsideBringsTheWeaponValuesAndTheLevelBack) {
 
 TEST_F(WeaponSpecificTest, OkInsideOnTheSameLevelKeepsTheSevenTypedBoxes) {
     const char* const typed[][2] = {{"attack_skill", ".11"}, {"aim_accuracy", ".22"}, {"view_maxchange", "33"},
-                                    {"firethrottle", ".44"}, {"aim_skill", ".55"}, {"view_factor", ".66"},
+                                    {"firethrottle", ".44"}, {"aim_skill", ".55"},    {"view_factor", ".66"},
                                     {"reactiontime", "1.77"}};
     runner.scripts.push_back([&](QDialog& d) {
         for (const auto& box : typed) Type(skill, box[0], box[1]);

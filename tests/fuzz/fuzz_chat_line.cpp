@@ -73,8 +73,7 @@ std::size_t EscapedLength(std::string_view typed) {
 // comes back as typed (or its start, when the escapes did not all fit), and
 // a line read back without a remark converts to the line that was read.
 void ReadBack(const std::string& typed, std::string_view converted) {
-    const std::string file =
-        "chat \"c\"\n{\n\ttype \"game_enter\"\n\t{\n\t\t" + std::string(converted) + ";\n\t}\n}\n";
+    const std::string file = "chat \"c\"\n{\n\ttype \"game_enter\"\n\t{\n\t\t" + std::string(converted) + ";\n\t}\n}\n";
     const zelk::ChatFileRead read = zelk::ReadChatFile(file, "c");
     const auto& lines = read.lines[0];
     FUZZ_REQUIRE(lines.size() <= 1);

@@ -94,8 +94,8 @@ void CheckStrictReading(const std::string& text) {
     while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.remove_prefix(1);
     while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) trimmed.remove_suffix(1);
     Decimal decimal;
-    const bool plain = ParseDecimal(trimmed, decimal) && !decimal.negative &&
-                       !(decimal.whole.empty() && decimal.fraction.empty());
+    const bool plain =
+        ParseDecimal(trimmed, decimal) && !decimal.negative && !(decimal.whole.empty() && decimal.fraction.empty());
     for (int scale : kScales) {
         for (std::int32_t maximum : {std::int32_t{0}, std::int32_t{9999}, static_cast<std::int32_t>(kInt32Max)}) {
             const std::optional<std::int32_t> read = zelk::ReadScaledDecimal(text, scale, maximum);
@@ -119,7 +119,8 @@ void CheckTextReading(const std::string& text) {
     }
     if (text.size() <= 19 && ParseDecimal(text, decimal)) {
         const double expected = std::strtod(text.c_str(), nullptr);
-        FUZZ_REQUIRE(std::fabs(zelk::TextToDouble(text.c_str()) - expected) <= 1e-12 * std::max(1.0, std::fabs(expected)));
+        FUZZ_REQUIRE(std::fabs(zelk::TextToDouble(text.c_str()) - expected) <=
+                     1e-12 * std::max(1.0, std::fabs(expected)));
         if (decimal.fraction.empty() && text.find('.') == std::string::npos && decimal.whole.size() <= 9) {
             FUZZ_REQUIRE(zelk::TextToInt(text.c_str()) == std::strtol(text.c_str(), nullptr, 10));
         }

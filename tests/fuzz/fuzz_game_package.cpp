@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto view = zelk::GameFolderView::OfFolder(game.string(), problem);
     FUZZ_REQUIRE(view != nullptr);
     const zelk::GameBots bots = zelk::ListGameBots(*view);
-    for (const std::string& line : bots.leftOut) FUZZ_REQUIRE(line.rfind("z.pk3", 0) == 0 || line.find(" (z.pk3)") != std::string::npos);
+    for (const std::string& line : bots.leftOut)
+        FUZZ_REQUIRE(line.rfind("z.pk3", 0) == 0 || line.find(" (z.pk3)") != std::string::npos);
 
     auto open = std::make_unique<zelk::BotRecord>();
     zelk::fuzz::FillRecord(*open, 0x3C);

@@ -80,7 +80,8 @@ std::string FileOf(std::string_view input) {
 bool IsAddedTerminator(const std::string& file, std::size_t at) {
     for (const zelk::RecordText& text : zelk::RecordTexts()) {
         const std::size_t last = text.offset + static_cast<std::size_t>(text.width) - 1;
-        if (at == last) return std::memchr(file.data() + text.offset, '\0', static_cast<std::size_t>(text.width)) == nullptr;
+        if (at == last)
+            return std::memchr(file.data() + text.offset, '\0', static_cast<std::size_t>(text.width)) == nullptr;
     }
     return false;
 }
@@ -116,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     auto checked = std::make_unique<BotRecord>(*open);
     const zelk::ProjectFileResult checkedResult = zelk::ReadCheckedProjectFile(*checked, path);
-    FUZZ_REQUIRE(checkedResult == (unterminated ? zelk::ProjectFileResult::NotProjectFile : zelk::ProjectFileResult::Ok));
+    FUZZ_REQUIRE(checkedResult ==
+                 (unterminated ? zelk::ProjectFileResult::NotProjectFile : zelk::ProjectFileResult::Ok));
     FUZZ_REQUIRE(zelk::fuzz::SameBytes(*checked, unterminated ? *open : *loaded));
 
     // Shown and imported again: the same bot, with nothing behind its texts,

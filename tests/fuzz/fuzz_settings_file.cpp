@@ -31,9 +31,7 @@ AppSettings StartingSettings() {
     return settings;
 }
 
-bool EndsInField(const char (&field)[zelk::kBaseDirSize]) {
-    return std::memchr(field, '\0', sizeof field) != nullptr;
-}
+bool EndsInField(const char (&field)[zelk::kBaseDirSize]) { return std::memchr(field, '\0', sizeof field) != nullptr; }
 
 // What the line reader leaves of a value: no comment marker, no trailing
 // blank or tab.
@@ -46,7 +44,7 @@ bool IsReadValue(const char* value) {
 // A key text inside a value is found there first by the next key's search:
 // such a file does not read back the same, by the file's own rules.
 bool HoldsKeyText(const char* value) {
-    static constexpr const char* kKeys[] = {"BaseDir =", "ZelkDir =", "TabSkill =", "BothTabs =", "ApplyAll =",
+    static constexpr const char* kKeys[] = {"BaseDir =",  "ZelkDir =",  "TabSkill =",  "BothTabs =",  "ApplyAll =",
                                             "FineTune =", "OkCancel =", "BuildFold =", "UseBotFold ="};
     for (const char* key : kKeys) {
         if (std::strstr(value, key) != nullptr) return true;

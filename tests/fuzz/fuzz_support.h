@@ -16,9 +16,9 @@
 #include "core/record_texts.h"
 
 // Stops the run with the property's text and place when it does not hold.
-#define FUZZ_REQUIRE(condition)                                                                  \
-    do {                                                                                         \
-        if (!(condition)) ::zelk::fuzz::Fail(#condition, __FILE__, __LINE__);                    \
+#define FUZZ_REQUIRE(condition)                                               \
+    do {                                                                      \
+        if (!(condition)) ::zelk::fuzz::Fail(#condition, __FILE__, __LINE__); \
     } while (false)
 
 namespace zelk::fuzz {

@@ -9,9 +9,8 @@
 
 int main(int argc, char** argv) {
     if (!zelk::FindGameServer({})) {
-        std::cout << "SKIPPED: the game server " << zelk::kGameServerProgram
-                  << " is not installed (Debian package " << zelk::kGameServerPackage
-                  << "; scripts/install-deps.sh installs it where it can)\n";
+        std::cout << "SKIPPED: the game server " << zelk::kGameServerProgram << " is not installed (Debian package "
+                  << zelk::kGameServerPackage << "; scripts/install-deps.sh installs it where it can)\n";
         return 77;
     }
     testing::InitGoogleTest(&argc, argv);

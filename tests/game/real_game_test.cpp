@@ -98,7 +98,9 @@ TEST(RealGame, TheExampleAndEveryEdgeBotPassAtSkillsOneFourAndFive) {
 TEST(RealGame, TheJsonReportHoldsTheGamesChatCounts) {
     const TempDir folder;
     const std::string project = folder.file("r.zlk");
-    ASSERT_EQ(RunCli(folder.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project}).status, 0);
+    ASSERT_EQ(RunCli(folder.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project})
+                  .status,
+              0);
     const CliResult result = RunCli(folder.path(), {"try", project, "--skill", "4", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
     const nlohmann::json report = nlohmann::json::parse(result.out);
@@ -118,13 +120,20 @@ TEST(RealGame, WhatTheGameRefusesIsNamedWithoutWaitingForTheTimeLimit) {
         const char* problem;
     };
     const Refused cases[] = {
-        {{"name=Sarge"}, {}, "the game added another bot named \"Sarge\" at skill 1: one of the game's own bots has this name"},
-        {{}, {"--map", "nosuchmap"}, "the game could not find the map nosuchmap (the game said: Can't find map maps/nosuchmap.bsp)"},
+        {{"name=Sarge"},
+         {},
+         "the game added another bot named \"Sarge\" at skill 1: one of the game's own bots has this name"},
+        {{},
+         {"--map", "nosuchmap"},
+         "the game could not find the map nosuchmap (the game said: Can't find map maps/nosuchmap.bsp)"},
     };
     const TempDir folder;
     for (const Refused& refused : cases) {
         const std::string project = folder.file("r.zlk");
-        ASSERT_EQ(RunCli(folder.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project}).status, 0);
+        ASSERT_EQ(
+            RunCli(folder.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project})
+                .status,
+            0);
         if (!refused.keys.empty()) {
             std::vector<std::string> set = {"set", project};
             set.insert(set.end(), refused.keys.begin(), refused.keys.end());

@@ -61,14 +61,13 @@ TEST(ChatConversionTest, TypedLinesBecomeTheGameLines) {
 
 TEST(ChatConversionTest, EveryPlaceholderHasItsVariable) {
     const std::pair<const char*, int> placeholders[] = {
-        {"#BOT_NAME#", 0},     {"#RANDOM_PLAYER#", 1}, {"#FIRST_PLACE#", 2},  {"#LAST_PLACE#", 3},
-        {"#LEVEL_NAME#", 4},   {"#SHOOTER_NAME#", 0},  {"#TARGET_NAME#", 0},  {"#KILLER_NAME#", 0},
-        {"#VICTIM_NAME#", 0},  {"#RANDOM_PLAYER2#", 0}, {"#LAST_VICTIM#", 1}, {"#BOT_NAME2#", 1},
-        {"#WEAPON_NAME#", 1},  {"#RANDOM_WEAPON#", 5},
+        {"#BOT_NAME#", 0},    {"#RANDOM_PLAYER#", 1},  {"#FIRST_PLACE#", 2}, {"#LAST_PLACE#", 3},
+        {"#LEVEL_NAME#", 4},  {"#SHOOTER_NAME#", 0},   {"#TARGET_NAME#", 0}, {"#KILLER_NAME#", 0},
+        {"#VICTIM_NAME#", 0}, {"#RANDOM_PLAYER2#", 0}, {"#LAST_VICTIM#", 1}, {"#BOT_NAME2#", 1},
+        {"#WEAPON_NAME#", 1}, {"#RANDOM_WEAPON#", 5},
     };
     for (const auto& [name, variable] : placeholders) {
-        EXPECT_EQ(Converted(std::string("a") + name + "b"), "\"a\", " + std::to_string(variable) + ", \"b\"")
-            << name;
+        EXPECT_EQ(Converted(std::string("a") + name + "b"), "\"a\", " + std::to_string(variable) + ", \"b\"") << name;
     }
 }
 

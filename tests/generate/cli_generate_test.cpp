@@ -24,8 +24,8 @@ struct Outcome {
 
 // Runs zelk-cli in the folder (paths without quotes or blanks, as TempDir makes them).
 Outcome RunCli(const TempDir& folder, const std::string& args) {
-    const std::string command = "cd '" + folder.str() + "' && '" + ZELK_CLI_PATH + "' " + args +
-                                " >cli.out 2>cli.err </dev/null";
+    const std::string command =
+        "cd '" + folder.str() + "' && '" + ZELK_CLI_PATH + "' " + args + " >cli.out 2>cli.err </dev/null";
     const int raw = std::system(command.c_str());
     Outcome outcome;
     if (raw != -1 && WIFEXITED(raw)) outcome.status = WEXITSTATUS(raw);
@@ -140,15 +140,16 @@ TEST_F(CliGenerateTest, LinesThePlayersSeeChangedAreWrittenAndWarnedOfOnStderr) 
     const Outcome result = RunCli(work_, "generate tester.zlk --base " + base.str());
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(result.out.starts_with("Sourced created succesfully in\n")) << result.out;
-    EXPECT_EQ(result.err,
-              "The players will see these chat lines differently from how they were typed (the game changes them "
-              "on their way); they were written as they are:\n"
-              "skill 1, Game Enter, response 2: \"see // you\" is said as \"see\": the text from // on, and from /* "
-              "to */, is cut\n"
-              "skill 1, Random Insult, response 1: \"Zo\xC3\xAB \xC3\xB1 \xC3\xBF \xC3\x9F\" is said as \"Zo\": letters "
-              "beyond plain ASCII (accented letters and the like) are dropped, and split a word in two\n"
-              "skill 1, Random Misc, response 3: \"wait;  go \" is said as \"wait  go\": runs of blanks become one "
-              "blank; leading and trailing blanks vanish; the maintained engine turns ; into a blank\n");
+    EXPECT_EQ(
+        result.err,
+        "The players will see these chat lines differently from how they were typed (the game changes them "
+        "on their way); they were written as they are:\n"
+        "skill 1, Game Enter, response 2: \"see // you\" is said as \"see\": the text from // on, and from /* "
+        "to */, is cut\n"
+        "skill 1, Random Insult, response 1: \"Zo\xC3\xAB \xC3\xB1 \xC3\xBF \xC3\x9F\" is said as \"Zo\": letters "
+        "beyond plain ASCII (accented letters and the like) are dropped, and split a word in two\n"
+        "skill 1, Random Misc, response 3: \"wait;  go \" is said as \"wait  go\": runs of blanks become one "
+        "blank; leading and trailing blanks vanish; the maintained engine turns ; into a blank\n");
     const std::string chat = ReadFileBytes(base.path() / "tester/botfiles/bots/tester_t.c");
     EXPECT_NE(chat.find("\"see // you\""), std::string::npos);
 }
@@ -193,10 +194,9 @@ TEST_F(CliGenerateTest, ProjectFileMadeElsewhereCannotWriteOutsideTheBase) {
 
 TEST_F(CliGenerateTest, BadUsageExitsTwo) {
     const std::string tooLong(kBaseDirSize, 'b');
-    for (const std::string& args : {std::string("generate tester.zlk --per-skill --no-per-skill"),
-                                    "generate tester.zlk --base /" + tooLong,
-                                    "generate tester.zlk --bot-folder " + std::string(kBotFoldSize, 'f'),
-                                    std::string("generate")}) {
+    for (const std::string& args :
+         {std::string("generate tester.zlk --per-skill --no-per-skill"), "generate tester.zlk --base /" + tooLong,
+          "generate tester.zlk --bot-folder " + std::string(kBotFoldSize, 'f'), std::string("generate")}) {
         const Outcome result = RunCli(work_, args);
         EXPECT_EQ(result.status, 2) << args;
         EXPECT_NE(result.err, "") << args;

@@ -20,8 +20,17 @@ namespace fs = std::filesystem;
 
 // Every kind of name that leaves the botfiles folder or names no file.
 const char* const kHostileNames[] = {
-    "../../../../../../x", "..\\..\\..\\x", "bots/../../../x", "..", "/tmp/x", "\\x", "C:\\x", "c:x",
-    "bots//x", "bots/", "x\n/../y",
+    "../../../../../../x",
+    "..\\..\\..\\x",
+    "bots/../../../x",
+    "..",
+    "/tmp/x",
+    "\\x",
+    "C:\\x",
+    "c:x",
+    "bots//x",
+    "bots/",
+    "x\n/../y",
 };
 
 const FieldId kFileFields[] = {FieldId::main_file, FieldId::item_file, FieldId::weapon_file, FieldId::chat_file};

@@ -28,37 +28,71 @@ struct FolderCase {
     bool buildFold;
     const char* botFold;
     bool tabSkill;
-    const char* precreated;  // a folder the writers need but do not make, or ""
+    const char* precreated;       // a folder the writers need but do not make, or ""
     std::set<std::string> files;  // below the temporary folder; BaseDir is its "base"
     const char* shownFolder;      // the folder the success message names
 };
 
 const FolderCase kFolderCases[] = {
-    {"bot folder and game folders", true, true, "EMPTY", false, "",
+    {"bot folder and game folders",
+     true,
+     true,
+     "EMPTY",
+     false,
+     "",
      {"base/tester/botfiles/bots/tester_c.c", "base/tester/botfiles/bots/tester_w.c",
-      "base/tester/botfiles/bots/tester_i.c", "base/tester/botfiles/bots/tester_t.c",
-      "base/tester/scripts/tester.bot"},
+      "base/tester/botfiles/bots/tester_i.c", "base/tester/botfiles/bots/tester_t.c", "base/tester/scripts/tester.bot"},
      "base/tester/"},
-    {"game folders only", false, true, "EMPTY", false, "",
+    {"game folders only",
+     false,
+     true,
+     "EMPTY",
+     false,
+     "",
      {"base/botfiles/bots/tester_c.c", "base/botfiles/bots/tester_w.c", "base/botfiles/bots/tester_i.c",
       "base/botfiles/bots/tester_t.c", "base/scripts/tester.bot"},
      "base/"},
-    {"bot folder only", true, false, "EMPTY", false, "base/tester/bots",
+    {"bot folder only",
+     true,
+     false,
+     "EMPTY",
+     false,
+     "base/tester/bots",
      {"base/tester/tester_c.c", "base/tester/bots/tester_w.c", "base/tester/bots/tester_i.c",
       "base/tester/bots/tester_t.c", "base/tester.bot"},
      "base/"},
-    {"neither", false, false, "EMPTY", false, "base/bots",
+    {"neither",
+     false,
+     false,
+     "EMPTY",
+     false,
+     "base/bots",
      {"base/tester_c.c", "base/bots/tester_w.c", "base/bots/tester_i.c", "base/bots/tester_t.c", "tester.bot"},
      ""},
-    {"chosen bot folder", true, true, "mine", false, "",
-     {"base/mine/botfiles/bots/tester_c.c", "base/mine/botfiles/bots/tester_w.c",
-      "base/mine/botfiles/bots/tester_i.c", "base/mine/botfiles/bots/tester_t.c", "base/mine/scripts/tester.bot"},
+    {"chosen bot folder",
+     true,
+     true,
+     "mine",
+     false,
+     "",
+     {"base/mine/botfiles/bots/tester_c.c", "base/mine/botfiles/bots/tester_w.c", "base/mine/botfiles/bots/tester_i.c",
+      "base/mine/botfiles/bots/tester_t.c", "base/mine/scripts/tester.bot"},
      "base/mine/"},
-    {"empty bot folder is none", true, true, "", false, "",
+    {"empty bot folder is none",
+     true,
+     true,
+     "",
+     false,
+     "",
      {"base/botfiles/bots/tester_c.c", "base/botfiles/bots/tester_w.c", "base/botfiles/bots/tester_i.c",
       "base/botfiles/bots/tester_t.c", "base/scripts/tester.bot"},
      "base/"},
-    {"per skill level", true, true, "EMPTY", true, "",
+    {"per skill level",
+     true,
+     true,
+     "EMPTY",
+     true,
+     "",
      {"base/tester/botfiles/bots/tester_c.c", "base/tester/botfiles/bots/tester_w1.c",
       "base/tester/botfiles/bots/tester_i1.c", "base/tester/botfiles/bots/tester_t1.c",
       "base/tester/botfiles/bots/tester_w4.c", "base/tester/botfiles/bots/tester_i4.c",
@@ -135,7 +169,8 @@ TEST_F(GenerationTest, BaseFolderIsUsedAsChosen) {
 // A bot folder is one folder name below the base: what would climb out of
 // it or go deeper is refused before anything is written.
 TEST_F(GenerationTest, BotFolderThatIsNotOneFolderNameIsRefused) {
-    for (const char* botFolder : {"..", ".", "../../escaped", "a/../../x", "..\\..\\x", "\\..\\x", "a/b", "tab\there"}) {
+    for (const char* botFolder :
+         {"..", ".", "../../escaped", "a/../../x", "..\\..\\x", "\\..\\x", "a/b", "tab\there"}) {
         SCOPED_TRACE(botFolder);
         TempDir temp;
         AppSettings settings = SettingsWithBase((temp.path() / "top/base").string());

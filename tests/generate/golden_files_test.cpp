@@ -66,7 +66,8 @@ TEST_P(GoldenFilesTest, FixtureBotGivesTheGoldenFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TabSkill, GoldenFilesTest,
-                         ::testing::Values(GoldenCase{"one_file_set", false, "\nskill 1, Death Lava, response 1: #LEVEL_NAME#"},
+                         ::testing::Values(GoldenCase{"one_file_set", false,
+                                                      "\nskill 1, Death Lava, response 1: #LEVEL_NAME#"},
                                            GoldenCase{"per_skill", true,
                                                       "\nskill 1, Death Lava, response 1: #LEVEL_NAME#"
                                                       "\nskill 4, Game Exit, response 1: #FIRST_PLACE#"

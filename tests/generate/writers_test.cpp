@@ -103,10 +103,10 @@ TEST_F(GenerationTest, GameFilesInTheWritersOrderWithOneFileForAPathNamedTwice) 
     ASSERT_EQ(built.code, GenerationResult::Ok);
     std::vector<std::string> paths;
     for (const GameFile& file : built.files) paths.push_back(file.path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"bots/tester_c.c", "bots/tester_w1.c", "bots/tester_i1.c",
-                                               "bots/tester_t1.c", "bots/tester_w4.c", "bots/shared_i.c",
-                                               "bots/tester_t4.c", "bots/tester_w5.c", "bots/tester_t5.c",
-                                               "scripts/tester.bot"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"bots/tester_c.c", "bots/tester_w1.c", "bots/tester_i1.c", "bots/tester_t1.c",
+                                        "bots/tester_w4.c", "bots/shared_i.c", "bots/tester_t4.c", "bots/tester_w5.c",
+                                        "bots/tester_t5.c", "scripts/tester.bot"}));
     EXPECT_NE(built.files[5].bytes.find("FS_HEALTH\t\t\t\t22\r\n"), std::string::npos);
 }
 

@@ -31,9 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"", Empty}, PathCase{"/scripts/tester.bot", Absolute}, PathCase{"/", Absolute},
                       PathCase{"botfiles//tester_c.c", EmptyComponent}, PathCase{"botfiles/", EmptyComponent},
                       PathCase{"..", ParentComponent}, PathCase{"../tester.bot", ParentComponent},
-                      PathCase{"botfiles/../../tester.bot", ParentComponent},
-                      PathCase{"scripts/..", ParentComponent}, PathCase{"botfiles\\bots\\tester_c.c", Backslash},
-                      PathCase{"..\\tester.bot", Backslash}, PathCase{"scripts/tester\n.bot", ControlCharacter},
+                      PathCase{"botfiles/../../tester.bot", ParentComponent}, PathCase{"scripts/..", ParentComponent},
+                      PathCase{"botfiles\\bots\\tester_c.c", Backslash}, PathCase{"..\\tester.bot", Backslash},
+                      PathCase{"scripts/tester\n.bot", ControlCharacter},
                       PathCase{"scripts/tester\t.bot", ControlCharacter},
                       PathCase{std::string("scripts/tester\0.bot", 19), ControlCharacter},
                       PathCase{"scripts/tester\x7F.bot", ControlCharacter}));

@@ -32,8 +32,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     return names;
 }
 
@@ -104,8 +103,7 @@ TEST_F(BotPackageTest, PerLevelFilesFollowTabSkill) {
         ASSERT_TRUE(collected.refusal.empty()) << collected.refusal.front();
         std::vector<std::string> paths;
         for (const PackageEntry& entry : collected.entries) paths.push_back(entry.path);
-        const bool hasLevelFile =
-            std::find(paths.begin(), paths.end(), "botfiles/bots/sgtrock_t4.c") != paths.end();
+        const bool hasLevelFile = std::find(paths.begin(), paths.end(), "botfiles/bots/sgtrock_t4.c") != paths.end();
         EXPECT_EQ(hasLevelFile, perSkill) << testing::PrintToString(paths);
     }
 }
@@ -115,12 +113,11 @@ TEST_F(BotPackageTest, SuccessMessageNamesTheFileTheContentsAndWhereItGoes) {
     const fs::path archive = Work("tester.pk3");
     ScriptedPrompter prompter;
     ASSERT_TRUE(ExportPackage(*bot, SettingsWithBase("/games/vorn/base"), archive.string(), prompter));
-    EXPECT_EQ(
-        prompter.MessageTexts(),
-        std::vector<std::string>{"Package created:\n" + archive.string() +
-                                 "\nPackage contents: botfiles/bots/tester_c.c, botfiles/bots/tester_i.c, "
-                                 "botfiles/bots/tester_t.c, botfiles/bots/tester_w.c, scripts/tester.bot; "
-                                 "put the package in the game's base folder"});
+    EXPECT_EQ(prompter.MessageTexts(),
+              std::vector<std::string>{"Package created:\n" + archive.string() +
+                                       "\nPackage contents: botfiles/bots/tester_c.c, botfiles/bots/tester_i.c, "
+                                       "botfiles/bots/tester_t.c, botfiles/bots/tester_w.c, scripts/tester.bot; "
+                                       "put the package in the game's base folder"});
 }
 
 TEST_F(BotPackageTest, TwoRunsGiveTheSameArchive) {
@@ -183,8 +180,9 @@ TEST_F(BotPackageTest, FileNameLeadingOutOfTheBaseIsRefused) {
         const fs::path archive = Work("tester.pk3");
         ScriptedPrompter prompter;
         EXPECT_FALSE(ExportPackage(*bot, SettingsWithBase(""), archive.string(), prompter));
-        EXPECT_EQ(prompter.MessageTexts(),
-                  std::vector<std::string>{"Package not created, Item Weights File of skill 1 names a parent folder (..)"});
+        EXPECT_EQ(
+            prompter.MessageTexts(),
+            std::vector<std::string>{"Package not created, Item Weights File of skill 1 names a parent folder (..)"});
         EXPECT_FALSE(fs::exists(archive));
         EXPECT_EQ(NamesIn(work_.path()), std::vector<std::string>{"tmp"});
         EXPECT_TRUE(NamesIn(TempFolder()).empty());
@@ -209,10 +207,9 @@ TEST_F(BotPackageTest, FileNameAnArchiveCannotHoldIsNamed) {
     const fs::path archive = Work("tester.pk3");
     ScriptedPrompter prompter;
     EXPECT_FALSE(ExportPackage(*bot, SettingsWithBase(""), archive.string(), prompter));
-    EXPECT_EQ(
-        prompter.MessageTexts(),
-        std::vector<std::string>{
-            "Package not created, the file name botfiles/bots/tab\there.c cannot be stored in a package"});
+    EXPECT_EQ(prompter.MessageTexts(),
+              std::vector<std::string>{
+                  "Package not created, the file name botfiles/bots/tab\there.c cannot be stored in a package"});
     EXPECT_FALSE(fs::exists(archive));
     EXPECT_TRUE(NamesIn(TempFolder()).empty());
 }
@@ -246,9 +243,8 @@ TEST_F(BotPackageTest, FailedWriteLeavesTheOldArchive) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(prompter.MessageTexts(),
-              std::vector<std::string>{"Package not created, error writing file:\n" + archive.string() +
-                                       ": File too large"});
+    EXPECT_EQ(prompter.MessageTexts(), std::vector<std::string>{"Package not created, error writing file:\n" +
+                                                                archive.string() + ": File too large"});
     EXPECT_EQ(ReadFileBytes(archive), "the old archive");
     std::vector<std::string> names = NamesIn(work_.path());
     std::sort(names.begin(), names.end());

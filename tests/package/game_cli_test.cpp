@@ -29,9 +29,12 @@ TEST(GameCliTest, BotsListsTheGamesBotsAndWhatWasLeftOut) {
     ASSERT_EQ(json.status, 0) << json.err;
     const nlohmann::json document = nlohmann::json::parse(json.out);
     ASSERT_EQ(document["bots"].size(), 3u);
-    EXPECT_EQ(document["bots"][0],
-              (nlohmann::json{{"name", "Alpha"}, {"funname", "Alpha Prime"}, {"model", "alpha"},
-                              {"aifile", "bots/alpha_c.c"}, {"file", "scripts/bots.txt"}, {"from", "pak0.pk3"}}));
+    EXPECT_EQ(document["bots"][0], (nlohmann::json{{"name", "Alpha"},
+                                                   {"funname", "Alpha Prime"},
+                                                   {"model", "alpha"},
+                                                   {"aifile", "bots/alpha_c.c"},
+                                                   {"file", "scripts/bots.txt"},
+                                                   {"from", "pak0.pk3"}}));
     EXPECT_EQ(document["left_out"].size(), 1u);
 
     const test::CliResult missing = test::RunCli(work.path(), {"bots", work.file("nothing")});

@@ -29,7 +29,8 @@ Opened Open(const std::string& path) {
 }
 
 std::string ChatLine(const BotRecord& bot, int block, const char* identifier, int response) {
-    return std::string(FieldText(bot.skills[block].chat.chat_lines[FindChatTypeByIdentifier(identifier)->number][response]));
+    return std::string(
+        FieldText(bot.skills[block].chat.chat_lines[FindChatTypeByIdentifier(identifier)->number][response]));
 }
 
 TEST(GameFolderTest, ListsTheBotsTheGameOffersInItsOrder) {

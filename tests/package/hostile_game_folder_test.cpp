@@ -73,43 +73,43 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileListingTest,
     ::testing::Values(
         SpoilCase{"MemberClimbingOut",
-                    [](const auto& game, const auto&) {
-                        test::WriteRawZip(game.Path("evil.pk3"), {{"../scripts/evil.bot", "{ name Evil }"}});
-                    },
-                    "evil.pk3: the member \"../scripts/evil.bot\" has a path that climbs out with \"..\", left out"},
+                  [](const auto& game, const auto&) {
+                      test::WriteRawZip(game.Path("evil.pk3"), {{"../scripts/evil.bot", "{ name Evil }"}});
+                  },
+                  "evil.pk3: the member \"../scripts/evil.bot\" has a path that climbs out with \"..\", left out"},
         SpoilCase{"AbsoluteMember",
-                    [](const auto& game, const auto&) {
-                        test::WriteRawZip(game.Path("evil.pk3"), {{"/scripts/evil.bot", "{ name Evil }"}});
-                    },
-                    "evil.pk3: the member \"/scripts/evil.bot\" has an absolute path, left out"},
+                  [](const auto& game, const auto&) {
+                      test::WriteRawZip(game.Path("evil.pk3"), {{"/scripts/evil.bot", "{ name Evil }"}});
+                  },
+                  "evil.pk3: the member \"/scripts/evil.bot\" has an absolute path, left out"},
         SpoilCase{"BrokenArchive",
-                    [](const auto& game, const auto&) {
-                        test::WriteFileBytes(game.Path("broken.pk3"), "PK\x03\x04 not really a zip archive");
-                    },
-                    "broken.pk3: not a package the game can read (a broken zip archive), left out"},
+                  [](const auto& game, const auto&) {
+                      test::WriteFileBytes(game.Path("broken.pk3"), "PK\x03\x04 not really a zip archive");
+                  },
+                  "broken.pk3: not a package the game can read (a broken zip archive), left out"},
         SpoilCase{"FifoPackage", [](const auto& game, const auto&) { Fifo(game.Path("fifo.pk3")); },
-                    "fifo.pk3: not a readable file, left out"},
+                  "fifo.pk3: not a readable file, left out"},
         SpoilCase{"PackageLinkLeadingOut",
-                    [](const auto& game, const auto& outside) {
-                        test::WriteRawZip(outside.file("other.pk3"), {{"scripts/other.bot", "{ name Other }"}});
-                        fs::create_symlink(outside.file("other.pk3"), game.Path("link.pk3"));
-                    },
-                    "link.pk3 leads outside the game folder, left out"},
+                  [](const auto& game, const auto& outside) {
+                      test::WriteRawZip(outside.file("other.pk3"), {{"scripts/other.bot", "{ name Other }"}});
+                      fs::create_symlink(outside.file("other.pk3"), game.Path("link.pk3"));
+                  },
+                  "link.pk3 leads outside the game folder, left out"},
         SpoilCase{"HugePackage",
-                    [](const auto& game, const auto&) {
-                        // Two gigabytes that hold nothing (a sparse file): only its end is read.
-                        std::ofstream(game.Path("huge.pk3")).close();
-                        fs::resize_file(game.Path("huge.pk3"), std::uintmax_t{2} << 30);
-                    },
-                    "huge.pk3: not a package the game can read"},
+                  [](const auto& game, const auto&) {
+                      // Two gigabytes that hold nothing (a sparse file): only its end is read.
+                      std::ofstream(game.Path("huge.pk3")).close();
+                      fs::resize_file(game.Path("huge.pk3"), std::uintmax_t{2} << 30);
+                  },
+                  "huge.pk3: not a package the game can read"},
         SpoilCase{"FifoEntryFile", [](const auto& game, const auto&) { Fifo(game.Path("scripts/fifo.bot")); },
-                    "scripts/fifo.bot in the game folder cannot be read, left out"},
+                  "scripts/fifo.bot in the game folder cannot be read, left out"},
         SpoilCase{"EntryFileLinkLeadingOut",
-                    [](const auto& game, const auto& outside) {
-                        test::WriteFileBytes(outside.file("x.bot"), "{ name Outsider }");
-                        fs::create_symlink(outside.file("x.bot"), game.Path("scripts/out.bot"));
-                    },
-                    "scripts/out.bot leads outside the game folder"}),
+                  [](const auto& game, const auto& outside) {
+                      test::WriteFileBytes(outside.file("x.bot"), "{ name Outsider }");
+                      fs::create_symlink(outside.file("x.bot"), game.Path("scripts/out.bot"));
+                  },
+                  "scripts/out.bot leads outside the game folder"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A file a bot needs that the view refuses stops the reading with a message
@@ -145,34 +145,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileReadTest,
     ::testing::Values(
         SpoilCase{"LooseLinkLeadingOut",
-                 [](const auto& game, const auto& outside) {
-                     test::WriteFileBytes(outside.file("secret.c"), "#define FS_HEALTH 1\n");
-                     fs::create_directories(game.Path("botfiles/bots"));
-                     fs::create_symlink(outside.file("secret.c"), game.Path("botfiles/bots/beta_i.c"));
-                 },
-                 "Source not read, error opening item weights file: botfiles/bots/beta_i.c leads outside the game "
-                 "folder"},
+                  [](const auto& game, const auto& outside) {
+                      test::WriteFileBytes(outside.file("secret.c"), "#define FS_HEALTH 1\n");
+                      fs::create_directories(game.Path("botfiles/bots"));
+                      fs::create_symlink(outside.file("secret.c"), game.Path("botfiles/bots/beta_i.c"));
+                  },
+                  "Source not read, error opening item weights file: botfiles/bots/beta_i.c leads outside the game "
+                  "folder"},
         SpoilCase{"LooseFifo",
-                 [](const auto& game, const auto&) {
-                     fs::create_directories(game.Path("botfiles/bots"));
-                     Fifo(game.Path("botfiles/bots/beta_i.c"));
-                 },
-                 "botfiles/bots/beta_i.c in the game folder cannot be read"},
+                  [](const auto& game, const auto&) {
+                      fs::create_directories(game.Path("botfiles/bots"));
+                      Fifo(game.Path("botfiles/bots/beta_i.c"));
+                  },
+                  "botfiles/bots/beta_i.c in the game folder cannot be read"},
         SpoilCase{"HugeMember",
-                 [](const auto& game, const auto&) {
-                     const std::string zeros((64u << 20) + 1, '0');
-                     test::WriteRawZip(game.Path("zz.pk3"), {{"botfiles/bots/beta_i.c", zeros}});
-                 },
-                 "zz.pk3: botfiles/bots/beta_i.c is larger (67108865 bytes) than the 67108864 bytes a game file may "
-                 "have"},
-        SpoilCase{"MemberHoldingMoreThanItsSize",
-                 [](const auto& game, const auto& outside) {
-                     test::WriteRawZip(outside.file("bomb.pk3"),
-                                       {{"botfiles/bots/beta_i.c", std::string(100000, '#')}});
-                     test::WriteFileBytes(game.Path("zz.pk3"),
-                                          WithMemberSize(test::ReadFileBytes(outside.file("bomb.pk3")), 10));
-                 },
-                 "zz.pk3: botfiles/bots/beta_i.c does not hold the 10 bytes its package says it has"}),
+                  [](const auto& game, const auto&) {
+                      const std::string zeros((64u << 20) + 1, '0');
+                      test::WriteRawZip(game.Path("zz.pk3"), {{"botfiles/bots/beta_i.c", zeros}});
+                  },
+                  "zz.pk3: botfiles/bots/beta_i.c is larger (67108865 bytes) than the 67108864 bytes a game file may "
+                  "have"},
+        SpoilCase{
+            "MemberHoldingMoreThanItsSize",
+            [](const auto& game, const auto& outside) {
+                test::WriteRawZip(outside.file("bomb.pk3"), {{"botfiles/bots/beta_i.c", std::string(100000, '#')}});
+                test::WriteFileBytes(game.Path("zz.pk3"),
+                                     WithMemberSize(test::ReadFileBytes(outside.file("bomb.pk3")), 10));
+            },
+            "zz.pk3: botfiles/bots/beta_i.c does not hold the 10 bytes its package says it has"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Thousands of packages are each opened once, one at a time.

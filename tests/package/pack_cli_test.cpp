@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 class PackCliTest : public GenerationTest {
 protected:
     void SetUp() override {
@@ -56,8 +55,7 @@ TEST_F(PackCliTest, WritesTheGeneratedFilesAndSaysWhatIsInside) {
     EXPECT_EQ(Archive("sgtrock.pk3"), generated);
 
     std::string contents = "Package contents: ";
-    for (const auto& [path, bytes] : generated)
-        contents += path + (path == generated.rbegin()->first ? "" : ", ");
+    for (const auto& [path, bytes] : generated) contents += path + (path == generated.rbegin()->first ? "" : ", ");
     EXPECT_EQ(result.out,
               "Package created:\nsgtrock.pk3\n" + contents + "; put the package in the game's base folder\n");
 }

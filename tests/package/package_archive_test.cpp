@@ -71,9 +71,9 @@ TEST_P(PackageTimeTest, EveryEntryHasTheFixedInstant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Epochs, PackageTimeTest,
-                         ::testing::Values(EpochCase{"946684800", 946684800},     // 2000-01-01 00:00:00
-                                           EpochCase{"1700000001", 1700000000},   // an odd second
-                                           EpochCase{"0", 315532800},             // 1980-01-01 00:00:00
+                         ::testing::Values(EpochCase{"946684800", 946684800},      // 2000-01-01 00:00:00
+                                           EpochCase{"1700000001", 1700000000},    // an odd second
+                                           EpochCase{"0", 315532800},              // 1980-01-01 00:00:00
                                            EpochCase{"5000000000", 4354819198}));  // 2107-12-31 23:59:58
 
 TEST(PackageArchive, WithoutEpochEntriesHaveTheCurrentTime) {

@@ -12,7 +12,8 @@ std::vector<PackageEntry> BotEntries() {
     for (int line = 0; line < 4000; ++line) chat += "\t\t\"You call that aiming, \", 0, \"?\";\r\n";
     return {
         {"scripts/tester.bot", "{\r\nname\tTester\r\nfunname\tTester\r\naifile\tbots/tester_c.c\r\n}\r\n"},
-        {"botfiles/bots/tester_c.c", "//===\r\n#define NAME\t\"Tester\"\r\nCHARACTERISTIC_NAME\t\t\t\t\t\t\t1\t\"Tester\"\r\n"},
+        {"botfiles/bots/tester_c.c",
+         "//===\r\n#define NAME\t\"Tester\"\r\nCHARACTERISTIC_NAME\t\t\t\t\t\t\t1\t\"Tester\"\r\n"},
         {"botfiles/bots/tester_i.c", ""},
         {"botfiles/noise.dat", noiseBytes},
         {"botfiles/bots/caf\xE9_w.c", "// a name in Latin-1, stored as it is\r\n"},

@@ -77,13 +77,15 @@ std::vector<PackageEntry> WithEntry(PackageEntry extra) {
     return entries;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, PackageFileRefusalTest,
-    ::testing::Values(RefusalCase{"ParentFolder", WithEntry({"botfiles/../../tester.bot", "x"}), PackageResult::RefusedPath},
-                      RefusalCase{"ControlCharacter", WithEntry({"scripts/tester\r.bot", "x"}), PackageResult::RefusedPath},
-                      RefusalCase{"Twice", WithEntry({"scripts/tester.bot", "x"}), PackageResult::DuplicatePath},
-                      RefusalCase{"Nothing", {}, PackageResult::NoEntries}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Entries, PackageFileRefusalTest,
+                         ::testing::Values(RefusalCase{"ParentFolder", WithEntry({"botfiles/../../tester.bot", "x"}),
+                                                       PackageResult::RefusedPath},
+                                           RefusalCase{"ControlCharacter", WithEntry({"scripts/tester\r.bot", "x"}),
+                                                       PackageResult::RefusedPath},
+                                           RefusalCase{"Twice", WithEntry({"scripts/tester.bot", "x"}),
+                                                       PackageResult::DuplicatePath},
+                                           RefusalCase{"Nothing", {}, PackageResult::NoEntries}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 enum class Fault { FileSizeLimit, MissingFolder, LinkToFullDevice };
 
@@ -120,16 +122,12 @@ TEST_P(PackageFileFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
     TempDir dir;
     fs::path target = dir.path() / "tester.pk3";
     switch (GetParam()) {
-        case Fault::FileSizeLimit:
-            WriteFileBytes(target, kOldArchive);
-            break;
+        case Fault::FileSizeLimit: WriteFileBytes(target, kOldArchive); break;
         case Fault::MissingFolder:
             WriteFileBytes(dir.path() / "packages", "the user's file, where the folder would be");
             target = dir.path() / "packages" / "tester.pk3";
             break;
-        case Fault::LinkToFullDevice:
-            fs::create_symlink("/dev/full", target);
-            break;
+        case Fault::LinkToFullDevice: fs::create_symlink("/dev/full", target); break;
     }
     const auto before = Entries(dir.path());
 
@@ -142,7 +140,6 @@ TEST_P(PackageFileFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Faults, PackageFileFaultTest,
                          ::testing::Values(Fault::FileSizeLimit, Fault::MissingFolder, Fault::LinkToFullDevice),
                          [](const auto& info) { return std::string(FaultName(info.param)); });
-
 
 // An independent unpacker checks every entry and lists them as given.
 TEST(PackageFile, UnzipTestsAndListsTheWrittenArchive) {

@@ -11,8 +11,8 @@ namespace zelk::test {
 struct ZipEntry {
     std::string path;  // the bytes stored, not converted to UTF-8
     std::string bytes;
-    std::uint16_t method = 0;  // ZIP_CM_...
-    std::time_t time = 0;      // as libzip gives it: the entry's time in the local time zone
+    std::uint16_t method = 0;      // ZIP_CM_...
+    std::time_t time = 0;          // as libzip gives it: the entry's time in the local time zone
     std::int64_t extraFields = 0;  // in the local header and the central directory together
 };
 

@@ -22,16 +22,14 @@ Finished RunToEnd(const ProcessStart& start) {
     ChildProcess child;
     finished.started = child.Start(start, finished.reason);
     if (!finished.started) return finished;
-    for (int rounds = 0; rounds < 100 && child.Read(finished.output, 100) != ProcessOutput::Closed; ++rounds) {
-    }
+    for (int rounds = 0; rounds < 100 && child.Read(finished.output, 100) != ProcessOutput::Closed; ++rounds) {}
     finished.end = child.End(1000);
     return finished;
 }
 
 TEST(ChildProcess, ArgumentsArriveAsGivenAndNoShellReadsThem) {
-    const Finished run = RunToEnd({"/bin/sh",
-                                   {"-c", "printf '[%s]\\n' \"$@\"", "sh", "a b", "$(echo no)", "\"q\"", ";", "*", ""},
-                                   {}});
+    const Finished run =
+        RunToEnd({"/bin/sh", {"-c", "printf '[%s]\\n' \"$@\"", "sh", "a b", "$(echo no)", "\"q\"", ";", "*", ""}, {}});
     ASSERT_TRUE(run.started) << run.reason;
     EXPECT_EQ(run.output, "[a b]\n[$(echo no)]\n[\"q\"]\n[;]\n[*]\n[]\n");
     EXPECT_TRUE(run.end.exited);
@@ -40,7 +38,8 @@ TEST(ChildProcess, ArgumentsArriveAsGivenAndNoShellReadsThem) {
 }
 
 TEST(ChildProcess, TheEnvironmentChangesReachTheChild) {
-    const Finished run = RunToEnd({"/bin/sh", {"-c", "echo \"$HOME|$ZELK_TEST_VALUE\" >&2"}, {{"HOME", "/x y"}, {"ZELK_TEST_VALUE", "1"}}});
+    const Finished run = RunToEnd(
+        {"/bin/sh", {"-c", "echo \"$HOME|$ZELK_TEST_VALUE\" >&2"}, {{"HOME", "/x y"}, {"ZELK_TEST_VALUE", "1"}}});
     EXPECT_EQ(run.output, "/x y|1\n");  // error output comes through the same pipe
 }
 

@@ -153,9 +153,10 @@ TEST(OutputFile, RemovesTheTemporaryFilesOfEndedWritersOfTheSameTarget) {
     TempDir dir;
     const std::string ended = std::to_string(test::EndedProcess());
     const std::string running = std::to_string(::getpid());
-    for (const std::string& name : {"bot.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + running + "-a1B2c3",
-                                    "other.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + ended + "-long-name",
-                                    std::string("bot.zlk.zelk-tmp-notes")}) {
+    for (const std::string& name :
+         {"bot.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + running + "-a1B2c3",
+          "other.zlk.zelk-tmp-" + ended + "-a1B2c3", "bot.zlk.zelk-tmp-" + ended + "-long-name",
+          std::string("bot.zlk.zelk-tmp-notes")}) {
         WriteFileBytes(dir.file(name), "left behind");
     }
     ASSERT_TRUE(WriteWhole(dir.file("bot.zlk"), OutputFile::Mode::Binary, "bot"));

@@ -25,12 +25,12 @@ TEST_P(UserConfigFolderTest, FollowsTheBaseDirectoryRules) {
     EXPECT_EQ(UserConfigFolder(c.xdgConfigHome, c.home), c.folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, UserConfigFolderTest,
-    testing::Values(FolderCase{"/cfg", "/home/tom", "/cfg/zelk"}, FolderCase{nullptr, "/home/tom", "/home/tom/.config/zelk"},
-                    FolderCase{"", "/home/tom", "/home/tom/.config/zelk"},
-                    FolderCase{"relative/cfg", "/home/tom", "/home/tom/.config/zelk"},
-                    FolderCase{nullptr, nullptr, ""}, FolderCase{nullptr, "relative", ""}));
+INSTANTIATE_TEST_SUITE_P(Environments, UserConfigFolderTest,
+                         testing::Values(FolderCase{"/cfg", "/home/tom", "/cfg/zelk"},
+                                         FolderCase{nullptr, "/home/tom", "/home/tom/.config/zelk"},
+                                         FolderCase{"", "/home/tom", "/home/tom/.config/zelk"},
+                                         FolderCase{"relative/cfg", "/home/tom", "/home/tom/.config/zelk"},
+                                         FolderCase{nullptr, nullptr, ""}, FolderCase{nullptr, "relative", ""}));
 
 // The current folder is process-wide: each test puts it back.
 class EnterFolderTest : public testing::Test {

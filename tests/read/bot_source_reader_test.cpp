@@ -136,8 +136,10 @@ TEST(ReadBotSourceTest, WeightsUnderKnownAliasesAreRead) {
 TEST(ReadBotSourceTest, MalformedNumbersKeepTheDefault) {
     GameFolder game("tester");
     ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_c.c", "CAMPER\t\t\t\t\t\t0.127", "CAMPER\t\t\t\t\t\t0.9.9"));
-    ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_c.c", "ATTACK_SKILL\t\t\t\t\t0.100", "ATTACK_SKILL\t\t\t\t\t9.0.5"));
-    ASSERT_TRUE(game.Replace(std::string(kBots) + "tester_w1.c", "#define W_GAUNTLET", "#define W_GAUNTLET 99999999999 //"));
+    ASSERT_TRUE(
+        game.Replace(std::string(kBots) + "tester_c.c", "ATTACK_SKILL\t\t\t\t\t0.100", "ATTACK_SKILL\t\t\t\t\t9.0.5"));
+    ASSERT_TRUE(
+        game.Replace(std::string(kBots) + "tester_w1.c", "#define W_GAUNTLET", "#define W_GAUNTLET 99999999999 //"));
     auto defaults = std::make_unique<BotRecord>();
     SetBotDefaults(*defaults);
     auto bot = test::SentinelBot();
@@ -169,11 +171,15 @@ TEST(ReadBotSourceTest, NamesComeBackAsWrittenUnlessTheirWayOfWritingDerivesThem
         // One set of files, named as the first level's files are named per
         // level: in this way of writing no name is derived, so all stay.
         GameFolder game("tester");
-        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-                 {"bots/special_i.c", "bots/tester_i1.c"}, {"bots/tester_i5.c", "bots/tester_i1.c"},
-                 {"bots/tester_w4.c", "bots/tester_w1.c"}, {"bots/tester_w5.c", "bots/tester_w1.c"},
-                 {"bots/tester_t4.c", "bots/tester_t1.c"}, {"bots/tester_t5.c", "bots/tester_t1.c"},
-                 {"\"chat4\"", "\"chat1\""}, {"\"chat5\"", "\"chat1\""}}) {
+        for (const auto& [from, to] :
+             std::vector<std::pair<std::string, std::string>>{{"bots/special_i.c", "bots/tester_i1.c"},
+                                                              {"bots/tester_i5.c", "bots/tester_i1.c"},
+                                                              {"bots/tester_w4.c", "bots/tester_w1.c"},
+                                                              {"bots/tester_w5.c", "bots/tester_w1.c"},
+                                                              {"bots/tester_t4.c", "bots/tester_t1.c"},
+                                                              {"bots/tester_t5.c", "bots/tester_t1.c"},
+                                                              {"\"chat4\"", "\"chat1\""},
+                                                              {"\"chat5\"", "\"chat1\""}}) {
             ASSERT_TRUE(game.Replace(characteristic, from, to)) << from;
         }
         auto bot = test::SentinelBot();
@@ -267,10 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Without an aifile line the main file's path is the bots folder itself.
         FailureCase{"MainFileIsAFolder", kTesterBot, "aifile", "comment", SourceReadResult::MainFileNotOpened},
         FailureCase{"NoSkill4", kChar.c_str(), "skill 4", "skill 3", SourceReadResult::SkillNotFound},
-        FailureCase{"NoClosingBraceOfSkill5", kChar.c_str(), "0.342\r\n}", "0.342\r\n", SourceReadResult::SkillBraceNotFound},
-        FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened, 0},
-        FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened, 1},
-        FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened, 2},
+        FailureCase{"NoClosingBraceOfSkill5", kChar.c_str(), "0.342\r\n}", "0.342\r\n",
+                    SourceReadResult::SkillBraceNotFound},
+        FailureCase{"NoItems1", "botfiles/bots/tester_i1.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened,
+                    0},
+        FailureCase{"NoItems4", "botfiles/bots/special_i.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened,
+                    1},
+        FailureCase{"NoItems5", "botfiles/bots/tester_i5.c", nullptr, nullptr, SourceReadResult::ItemWeightsNotOpened,
+                    2},
         // Names outside the botfiles folder are refused before anything is read from them.
         FailureCase{"ItemsAboveTheFolder", kChar.c_str(), "\"bots/tester_i1.c\"", kEndlessItems.c_str(),
                     SourceReadResult::NameOutsideFolder},
@@ -283,11 +293,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BackslashClimbingOut", kTesterBot, "bots/tester_c.c", "bots\\..\\..\\x_c.c",
                     SourceReadResult::NameOutsideFolder},
         // Several bots in the file and none chosen.
-        FailureCase{"SeveralEntries", kTesterBot, "}", "}\r\n{\r\nname\t\tOther\r\n}", SourceReadResult::SeveralEntries},
+        FailureCase{"SeveralEntries", kTesterBot, "}", "}\r\n{\r\nname\t\tOther\r\n}",
+                    SourceReadResult::SeveralEntries},
         FailureCase{"NoEntry", kTesterBot, "{", "", SourceReadResult::EntryNotFound},
-        FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr, SourceReadResult::WeaponWeightsNotOpened, 0},
-        FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr, SourceReadResult::WeaponWeightsNotOpened, 1},
-        FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr, SourceReadResult::WeaponWeightsNotOpened, 2},
+        FailureCase{"NoWeapons1", "botfiles/bots/tester_w1.c", nullptr, nullptr,
+                    SourceReadResult::WeaponWeightsNotOpened, 0},
+        FailureCase{"NoWeapons4", "botfiles/bots/tester_w4.c", nullptr, nullptr,
+                    SourceReadResult::WeaponWeightsNotOpened, 1},
+        FailureCase{"NoWeapons5", "botfiles/bots/tester_w5.c", nullptr, nullptr,
+                    SourceReadResult::WeaponWeightsNotOpened, 2},
         FailureCase{"NoChat1", kChat1.c_str(), nullptr, nullptr, SourceReadResult::ChatFileNotOpened, 0},
         FailureCase{"NoChat4", kChat4.c_str(), nullptr, nullptr, SourceReadResult::ChatFileNotOpened, 1},
         FailureCase{"NoChat5", kChat5.c_str(), nullptr, nullptr, SourceReadResult::ChatFileNotOpened, 2}),
@@ -336,7 +350,8 @@ const std::string kManyBackslashes = ManyBackslashes();
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadReportTest,
     ::testing::Values(
-        ReportCase{"SharedPhrase", kChat1.c_str(), "\"line 1\";", "FAREWELL2;", "shared phrase or random string FAREWELL2"},
+        ReportCase{"SharedPhrase", kChat1.c_str(), "\"line 1\";", "FAREWELL2;",
+                   "shared phrase or random string FAREWELL2"},
         ReportCase{"RandomString", kChat1.c_str(), "\"line 1\";", "\"You fight like \", insultword, \".\";",
                    "Random Misc, response 1: the shared phrase or random string insultword"},
         ReportCase{"EleventhResponse", kChat1.c_str(), kTenthLine, kEleventhLine, "Random Misc, response 11"},
@@ -347,8 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"CutWhenGeneratedAgain", kChat1.c_str(), "\"line 1\";", kManyBackslashes.c_str(),
                    "Random Misc, response 1: read whole, but generating it again cuts it"},
         ReportCase{"MissingSituation", kChat1.c_str(), "type \"game_exit\"", "type \"no_such_thing\"", "Game Exit"},
-        ReportCase{"NameTooLong", kTesterBot, "\"Mr Bot\"", "\"A name much longer than twenty\"",
-                   "the bot's name"},
+        ReportCase{"NameTooLong", kTesterBot, "\"Mr Bot\"", "\"A name much longer than twenty\"", "the bot's name"},
         ReportCase{"MalformedNumber", kChar.c_str(), "CAMPER\t\t\t\t\t\t0.127", "CAMPER\t\t\t\t\t\t0.9.9",
                    "skill 1 of the characteristic file: not numbers the game reads, or too large for their fields, "
                    "left at their defaults: CHARACTERISTIC_CAMPER"},
@@ -400,7 +414,8 @@ TEST(ReadBotSourceTest, KillSuicideUnderEitherName) {
 // A file with several bots: one is picked by name.
 TEST(ReadBotSourceTest, PicksOneOfSeveralEntriesByName) {
     GameFolder game("tester");
-    ASSERT_TRUE(game.Replace(kTesterBot, "{", "{\r\nname Other aifile bots/other_c.c\r\n}\r\n/* { name Hidden } */\r\n{"));
+    ASSERT_TRUE(
+        game.Replace(kTesterBot, "{", "{\r\nname Other aifile bots/other_c.c\r\n}\r\n/* { name Hidden } */\r\n{"));
     EXPECT_EQ(BotEntryNames(game.Path(kTesterBot)), (std::vector<std::string>{"Other", "Mr Bot"}));
     auto bot = test::SentinelBot();
     SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));

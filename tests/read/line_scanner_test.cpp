@@ -50,10 +50,10 @@ protected:
 TEST_P(ScannerTest, CommentsBlanksAndBlockComments) {
     LineSource file = Source(Fixture("comments.txt"));
     std::vector<ReadResult> expected = {
-        {LineResult::Read, "line one"}, {LineResult::Read, "value"}, {LineResult::Read, ""}, {LineResult::Read, "  indented"},
-        {LineResult::Read, "before"},  // the text before "/*"
-        {LineResult::Read, "end */ after"},  // the line holding "*/" comes next, in full
-        {LineResult::Read, "last"},     {LineResult::FileEnded, ""},
+        {LineResult::Read, "line one"},     {LineResult::Read, "value"},  {LineResult::Read, ""},
+        {LineResult::Read, "  indented"},   {LineResult::Read, "before"},  // the text before "/*"
+        {LineResult::Read, "end */ after"},                                // the line holding "*/" comes next, in full
+        {LineResult::Read, "last"},         {LineResult::FileEnded, ""},
     };
     EXPECT_EQ(ReadAll(file, true), expected);
 
@@ -106,7 +106,8 @@ TEST_P(ScannerTest, SearchRangeCoversTheLinesAfterStartUpToLast) {
 
 TEST_P(ScannerTest, LastLineWithoutLineFeedIsNoLine) {
     LineSource file = Source(Fixture("no_final_newline.txt"));
-    std::vector<ReadResult> expected = {{LineResult::Read, "{"}, {LineResult::Read, "key"}, {LineResult::EndedInLastLine, "}"}};
+    std::vector<ReadResult> expected = {
+        {LineResult::Read, "{"}, {LineResult::Read, "key"}, {LineResult::EndedInLastLine, "}"}};
     EXPECT_EQ(ReadAll(file, true), expected);
     file.Rewind();
     EXPECT_EQ(FindLine(file, "key", true, 0, 0), 2);
@@ -117,7 +118,8 @@ TEST_P(ScannerTest, LastLineWithoutLineFeedIsNoLine) {
 
 TEST_P(ScannerTest, UnclosedBlockCommentEndsTheFile) {
     LineSource file = Source(Fixture("unclosed_comment.txt"));
-    std::vector<ReadResult> expected = {{LineResult::Read, "first"}, {LineResult::Read, "open"}, {LineResult::FileEnded, ""}};
+    std::vector<ReadResult> expected = {
+        {LineResult::Read, "first"}, {LineResult::Read, "open"}, {LineResult::FileEnded, ""}};
     EXPECT_EQ(ReadAll(file, true), expected);
 }
 
@@ -129,12 +131,15 @@ TEST_P(ScannerTest, LongLinesComeBackInPiecesOf128) {
     };
     const Case cases[] = {
         // Exactly 128 characters: the line feed then ends an empty line.
-        {piece + "\nx\n", {{LineResult::Read, piece}, {LineResult::Read, ""}, {LineResult::Read, "x"}, {LineResult::FileEnded, ""}}},
+        {piece + "\nx\n",
+         {{LineResult::Read, piece}, {LineResult::Read, ""}, {LineResult::Read, "x"}, {LineResult::FileEnded, ""}}},
         {piece + "bc\n", {{LineResult::Read, piece}, {LineResult::Read, "bc"}, {LineResult::FileEnded, ""}}},
         // A comment's tail beyond 128 characters comes back as a line.
-        {"v //" + std::string(128, 'c') + "tail\nw\n", {{LineResult::Read, "v"}, {LineResult::Read, "tail"}, {LineResult::Read, "w"}, {LineResult::FileEnded, ""}}},
+        {"v //" + std::string(128, 'c') + "tail\nw\n",
+         {{LineResult::Read, "v"}, {LineResult::Read, "tail"}, {LineResult::Read, "w"}, {LineResult::FileEnded, ""}}},
         // A marker split between two pieces is no marker.
-        {std::string(127, 'a') + "//b\n", {{LineResult::Read, std::string(127, 'a') + "/"}, {LineResult::Read, "/b"}, {LineResult::FileEnded, ""}}},
+        {std::string(127, 'a') + "//b\n",
+         {{LineResult::Read, std::string(127, 'a') + "/"}, {LineResult::Read, "/b"}, {LineResult::FileEnded, ""}}},
     };
     for (const Case& c : cases) {
         LineSource file = Source(c.text);

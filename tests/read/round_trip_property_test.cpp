@@ -56,7 +56,8 @@ public:
 
     std::string Word(int length, std::string_view alphabet) {
         std::string word;
-        for (int i = 0; i < length; ++i) word += alphabet[static_cast<std::size_t>(Between(0, static_cast<int>(alphabet.size()) - 1))];
+        for (int i = 0; i < length; ++i)
+            word += alphabet[static_cast<std::size_t>(Between(0, static_cast<int>(alphabet.size()) - 1))];
         return word;
     }
 
@@ -105,8 +106,7 @@ public:
                 line.resize(std::min(line.size(), static_cast<std::size_t>(kChatLineSize - 1)));
                 return line;
             }
-            default:
-                return ChatText(Between(1, 40));
+            default: return ChatText(Between(1, 40));
         }
     }
 
@@ -154,7 +154,8 @@ private:
 std::map<std::string, std::string> FilesBelow(const fs::path& root) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).generic_string()] = test::ReadFileBytes(entry.path());
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).generic_string()] = test::ReadFileBytes(entry.path());
     }
     return files;
 }

@@ -53,7 +53,8 @@ std::unique_ptr<BotRecord> RoundTripBot(const char* name, const char* mainFile, 
         for (const ChatType& type : ChatTypes()) {
             int count = (type.number + block) % (kChatResponses + 1);
             for (int r = 0; r < count; ++r) {
-                test::SetText(level.chat.chat_lines[type.number][r],
+                test::SetText(
+                    level.chat.chat_lines[type.number][r],
                     "say " + std::to_string(block) + " " + std::to_string(type.number) + " " + std::to_string(r));
             }
         }
@@ -143,7 +144,8 @@ TEST_P(RoundTripTest, GeneratedFilesReadBackToTheSameBot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, RoundTripTest,
-    ::testing::Values(RoundTrip{"PerSkill", "Mr Bot", "mrbot", true}, RoundTrip{"OneSetForAllLevels", "Mr Bot", "mrbot", false},
+    ::testing::Values(RoundTrip{"PerSkill", "Mr Bot", "mrbot", true},
+                      RoundTrip{"OneSetForAllLevels", "Mr Bot", "mrbot", false},
                       // Derived names longer than their fields: bots/abcdefghijklmnopq_w4.c
                       RoundTrip{"LongNamesPerSkill", "Abcdefghijklmnopq", "abcdefghijklmnopq", true},
                       RoundTrip{"LongNamesOneSet", "Abcdefghijklmnopq", "abcdefghijklmnopq", false}),

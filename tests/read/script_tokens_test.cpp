@@ -15,7 +15,8 @@ std::string Shape(std::string_view bytes) {
     std::string shape;
     for (const Token& token : TokenizeScript(bytes)) {
         const char* kind[] = {"s", "n", "w", "p", "bad"};
-        shape += std::string(kind[static_cast<int>(token.kind)]) + ":" + token.text + "@" + std::to_string(token.line) + " ";
+        shape +=
+            std::string(kind[static_cast<int>(token.kind)]) + ":" + token.text + "@" + std::to_string(token.line) + " ";
     }
     return shape;
 }

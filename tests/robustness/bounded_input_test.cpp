@@ -36,8 +36,8 @@ void WriteTester(const fs::path& path) {
 struct SettingsCase {
     const char* label;
     std::string ini;
-    bool refused;            // the settings file is named on stderr, the defaults are used
-    const char* entryFile;   // where the bot entry file lands below the base
+    bool refused;           // the settings file is named on stderr, the defaults are used
+    const char* entryFile;  // where the bot entry file lands below the base
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.label; }
@@ -45,7 +45,8 @@ void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.label; }
 // "UseBotFold = false" puts the files straight into the base, the default
 // below the bot's own folder.
 const SettingsCase kSettingsCases[] = {
-    {"LineFeedsAboveTheBound", "UseBotFold = false\r\n" + std::string(2 << 20, '\n'), true, "tester/scripts/tester.bot"},
+    {"LineFeedsAboveTheBound", "UseBotFold = false\r\n" + std::string(2 << 20, '\n'), true,
+     "tester/scripts/tester.bot"},
     {"OneByteAboveTheBound", std::string(kMaxSettingsFileSize - 19, '\n') + "UseBotFold = false\r\n", true,
      "tester/scripts/tester.bot"},
     {"KeyAtTheEndOfAFileAtTheBound", std::string(kMaxSettingsFileSize - 20, '\n') + "UseBotFold = false\r\n", false,

@@ -21,9 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json ExampleBot() {
-    return json::parse(ReadFileBytes(fs::path(ZELK_SOURCE_DIR) / "examples/ravager.json"));
-}
+json ExampleBot() { return json::parse(ReadFileBytes(fs::path(ZELK_SOURCE_DIR) / "examples/ravager.json")); }
 
 json LimitsOfTheExample() { return LimitsBot(ExampleBot()); }
 

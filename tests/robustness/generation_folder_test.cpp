@@ -55,11 +55,11 @@ TEST_P(DialogBotFolderTest, IsRefusedAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ModelDirectory, DialogBotFolderTest,
-                         testing::Values("..", ".", "../../escaped", "a/../../x", "..\\..\\x", "\\..\\x", "a/b",
-                                         "a\tb", "x\x7f"));
+                         testing::Values("..", ".", "../../escaped", "a/../../x", "..\\..\\x", "\\..\\x", "a/b", "a\tb",
+                                         "x\x7f"));
 
 struct GenerationRun {
-    std::string cli;  // the --base option's value below the test's folder
+    std::string cli;      // the --base option's value below the test's folder
     std::string written;  // the bot's folder the files land in, below the test's folder
 };
 
@@ -87,14 +87,13 @@ TEST_P(BaseFolderTest, TheFilesGoToTheFolderAsChosen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cli, BaseFolderTest,
-    testing::Values(GenerationRun{"top2/x.cbase/", "top2/x.cbase/tester/"},
-                    GenerationRun{".config/base/", ".config/base/tester/"},
-                    GenerationRun{"mods.c/", "mods.c/tester/"},
-                    GenerationRun{"mods.c", "mods.c/tester/"},
-                    // The message names the folder as the system finds it.
-                    GenerationRun{"top/../other/", "other/tester/"}));
+INSTANTIATE_TEST_SUITE_P(Cli, BaseFolderTest,
+                         testing::Values(GenerationRun{"top2/x.cbase/", "top2/x.cbase/tester/"},
+                                         GenerationRun{".config/base/", ".config/base/tester/"},
+                                         GenerationRun{"mods.c/", "mods.c/tester/"},
+                                         GenerationRun{"mods.c", "mods.c/tester/"},
+                                         // The message names the folder as the system finds it.
+                                         GenerationRun{"top/../other/", "other/tester/"}));
 
 }  // namespace
 }  // namespace zelk::test

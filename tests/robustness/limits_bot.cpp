@@ -34,8 +34,8 @@ json FileName(const std::string& word, char digit) {
 // them cut short by the 79th place on some lines), a '#' pair that is no
 // placeholder, an apostrophe after a backslash, Latin-1 letters.
 const char* const kChatPieces[] = {
-    "He said 'gg' ", "C:\\games\\ ", "#BOT_NAME# ", "100% ", "caf\xE9 ", "#KILLER_NAME#", "\\\\", " it\\'s ",
-    "#nope# ", "\xFC\xDF\xE0 ", "#RANDOM_PLAYER2#", "''",
+    "He said 'gg' ", "C:\\games\\ ", "#BOT_NAME# ", "100% ",         "caf\xE9 ",         "#KILLER_NAME#",
+    "\\\\",          " it\\'s ",     "#nope# ",     "\xFC\xDF\xE0 ", "#RANDOM_PLAYER2#", "''",
 };
 
 json ChatLine(int block, int type, int response) {

@@ -27,7 +27,7 @@ constexpr Placeholder kPlaceholders[] = {
     {"#BOT_NAME#", "\", 0, \"", 0},       {"#RANDOM_PLAYER#", "\", 1, \"", 1}, {"#FIRST_PLACE#", "\", 2, \"", 2},
     {"#LAST_PLACE#", "\", 3, \"", 3},     {"#LEVEL_NAME#", "\", 4, \"", 4},    {"#SHOOTER_NAME#", "\", 0, \"", 0},
     {"#TARGET_NAME#", "\", 0, \"", 0},    {"#KILLER_NAME#", "\", 0, \"", 0},   {"#VICTIM_NAME#", "\", 0, \"", 0},
-    {"#RANDOM_PLAYER2#", "\", 0, \"", 0}, {"#LAST_VICTIM#", "\", 1, \"", 1},  {"#BOT_NAME2#", "\", 1, \"", 1},
+    {"#RANDOM_PLAYER2#", "\", 0, \"", 0}, {"#LAST_VICTIM#", "\", 1, \"", 1},   {"#BOT_NAME2#", "\", 1, \"", 1},
 };
 
 constexpr std::size_t kEscapedRoom = kChatLineSize - 1;  // 79
@@ -74,7 +74,8 @@ constexpr FileField kFileFields[] = {{"item_file", GameFileKind::ItemWeights},
 
 // The name the characteristic file gives the block's file, as the reader
 // keeps it: empty when the writers would derive it anyway.
-std::string FileNameReadBack(const std::string& stored, GameFileKind kind, int block, bool perSkill, const std::string& mainFile) {
+std::string FileNameReadBack(const std::string& stored, GameFileKind kind, int block, bool perSkill,
+                             const std::string& mainFile) {
     const std::string written = ResolveFileName(stored.c_str(), kind, perSkill ? block + 1 : 0, mainFile.c_str());
     // Only the name this way of writing derives comes back empty.
     const bool derived = written == ResolveFileName("", kind, perSkill ? block + 1 : 0, mainFile.c_str());
@@ -136,8 +137,8 @@ std::optional<std::string> ReadBackChatLine(const ChatType& type, std::string_vi
     std::vector<Piece> pieces;
     for (std::size_t at = 0; at < kept.size();) {
         if (const Placeholder* placeholder = PlaceholderAt(std::string_view(kept).substr(at))) {
-            pieces.push_back({placeholder->reference.size(),
-                              std::string(PlaceholderOfVariable(type, placeholder->variable)->name)});
+            pieces.push_back(
+                {placeholder->reference.size(), std::string(PlaceholderOfVariable(type, placeholder->variable)->name)});
             at += placeholder->name.size();
         } else {
             pieces.push_back({kept[at] == '\\' || kept[at] == '"' ? 2u : 1u, std::string(1, kept[at])});
@@ -162,8 +163,8 @@ json ExpectedReadBack(const json& bot, const json& defaults, bool perSkill) {
     // Without a model the bot entry file names the cleaned name, which comes
     // back as the model when it fits the field (else the default's).
     if (Latin1(bot["model"]).empty()) {
-        expected["model"] = cleanedName.size() < static_cast<std::size_t>(kModelSize) ? Utf8(cleanedName)
-                                                                                       : defaults["model"];
+        expected["model"] =
+            cleanedName.size() < static_cast<std::size_t>(kModelSize) ? Utf8(cleanedName) : defaults["model"];
     }
     const std::string mainFile = Latin1(bot["main_file"]);
     const json& carried = bot["skills"]["1"];  // what one set of files holds

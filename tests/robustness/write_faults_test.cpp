@@ -94,7 +94,7 @@ Reported ExportTesterPackage(const fs::path& root) {
 
 struct Writer {
     const char* label;
-    const char* target;        // the file it writes, below the test's folder
+    const char* target;  // the file it writes, below the test's folder
     // The first line of the message (the rest names the file and the
     // system's reason) when the file cannot be made, and when writing it
     // fails; nullptr: no message.
@@ -114,8 +114,8 @@ const Writer kWriters[] = {
      "Source not created, error writing chat convos file", Generate},
     {"BotEntryFile", "game/tester/scripts/tester.bot", "Source not created, error opening .bot file",
      "Source not created, error writing .bot file", Generate},
-    {"Package", "packages/tester.pk3", "Package not created, error opening file:",
-     "Package not created, error writing file:", ExportTesterPackage},
+    {"Package", "packages/tester.pk3",
+     "Package not created, error opening file:", "Package not created, error writing file:", ExportTesterPackage},
     {"ProjectFile", "projects/tester.zlk", "File not saved, error opening file", "File not saved, error writing file",
      SaveProject},
     {"DefaultBot", "start/defbot.ini", "Default bot not set, error opening file",
@@ -126,8 +126,8 @@ const Writer kWriters[] = {
 void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.label; }
 
 enum class Fault {
-    FullDevice,      // the target is a link to /dev/full
-    DiskFull,        // writing the target's temporary file fails as on a full disk
+    FullDevice,  // the target is a link to /dev/full
+    DiskFull,    // writing the target's temporary file fails as on a full disk
     ReadOnlyFolder,
     MissingFolder,
 };
@@ -161,9 +161,7 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
             fs::remove(target);
             fs::create_symlink("/dev/full", target);
             break;
-        case Fault::DiskFull:
-            SetWriteFault(WriteFault{writer.target, ENOSPC});
-            break;
+        case Fault::DiskFull: SetWriteFault(WriteFault{writer.target, ENOSPC}); break;
         case Fault::ReadOnlyFolder:
             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -177,7 +175,8 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
     const auto before = FolderSnapshot(watched);
 
     std::string whyNot;
-    std::optional<Reported> reported = RunAsOrdinaryUser(root.path(), [&] { return writer.write(root.path()); }, whyNot);
+    std::optional<Reported> reported = RunAsOrdinaryUser(
+        root.path(), [&] { return writer.write(root.path()); }, whyNot);
     if (!reported) {
         if (fault == Fault::ReadOnlyFolder) GTEST_SKIP() << "read-only folders do not stop root, and " << whyNot;
         reported = writer.write(root.path());  // these faults stop root as well
@@ -188,7 +187,8 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
     const bool writing = fault == Fault::FullDevice || fault == Fault::DiskFull;
     const char* message = writing ? writer.writeMessage : writer.openMessage;
     // Create source makes the folders it writes to first, and names the one it could not make.
-    if (fault == Fault::MissingFolder && writer.write == Generate) message = "Source not created, error making a folder";
+    if (fault == Fault::MissingFolder && writer.write == Generate)
+        message = "Source not created, error making a folder";
     std::vector<std::string> firstLines;
     for (const std::string& text : reported->messages) firstLines.push_back(text.substr(0, text.find('\n')));
     EXPECT_EQ(firstLines, message ? std::vector<std::string>{message} : std::vector<std::string>{});
@@ -200,8 +200,8 @@ TEST_P(WriteFaultTest, ReportsTheFailureAndLeavesTheFolderAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest,
                          ::testing::Combine(::testing::ValuesIn(kWriters),
-                                            ::testing::Values(Fault::FullDevice, Fault::DiskFull,
-                                                              Fault::ReadOnlyFolder, Fault::MissingFolder)),
+                                            ::testing::Values(Fault::FullDevice, Fault::DiskFull, Fault::ReadOnlyFolder,
+                                                              Fault::MissingFolder)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).label) + "_" +
                                     FaultName(std::get<1>(info.param));

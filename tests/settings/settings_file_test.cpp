@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ReadSettingsTest,
     ::testing::Values(
         // LF line ends, any order, values in any case, trailing blanks gone.
-        ReadCase{"shuffled_lf.ini",
-                 {"/games/base/", "/home/me/bots", true, true, true, false, true, false, false}},
+        ReadCase{"shuffled_lf.ini", {"/games/base/", "/home/me/bots", true, true, true, false, true, false, false}},
         // Only this line: everything else as it was.
         ReadCase{"only_usebotfold.ini", {"/old/base/", "/old/zelk", false, false, false, true, false, true, false}},
         // "yes" is no flag value, "BaseDir=" is not the key, a comment goes,
@@ -71,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"/old/base/", "/" + std::string(78, 'z'), false, false, false, true, false, true, true}},
         // The base folder gets the separator it ends in when the dialog or
         // --base stores it ...
-        ReadCase{"base_without_separator.ini",
-                 {"/x/game/", "/old/zelk", false, false, false, true, false, true, true}},
+        ReadCase{"base_without_separator.ini", {"/x/game/", "/old/zelk", false, false, false, true, false, true, true}},
         // ... unless it no longer fits: then the old one stays.
         ReadCase{"base_filling_its_field.ini",
                  {"/old/base/", "/old/zelk", false, false, false, true, false, true, true}}),

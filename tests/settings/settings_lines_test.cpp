@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LinesCase{"BlockCommentOverLines", "a /* one\ntwo\nthree */ b = 2\nc", {"a", " b = 2", "c"}},
                     LinesCase{"BlockCommentWithoutEnd", "a /* one\ntwo", {"a"}},
                     LinesCase{"NulEndsTheText", std::string("a = x\0y\nb", 9), {"a = x", "b"}},
-                    LinesCase{"CarriageReturnAtTheEnd", "a\r", {"a\r"}},
-                    LinesCase{"EmptyLines", "\n\n", {"", ""}}),
+                    LinesCase{"CarriageReturnAtTheEnd", "a\r", {"a\r"}}, LinesCase{"EmptyLines", "\n\n", {"", ""}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -18,8 +18,8 @@ class ScriptedModalRunner : public ModalRunner {
 public:
     using Script = std::function<void(QDialog&)>;
 
-    std::deque<Script> scripts;            // taken in order; none left: Cancel
-    std::vector<std::string> ranClasses;   // class names of the dialogs run, in order
+    std::deque<Script> scripts;           // taken in order; none left: Cancel
+    std::vector<std::string> ranClasses;  // class names of the dialogs run, in order
 
 protected:
     int Exec(QDialog& dialog) override;

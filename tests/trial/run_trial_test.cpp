@@ -36,7 +36,8 @@ struct FaultCase {
 TEST(RunTrial, EveryServerFaultIsReportedAndLeavesNothingBehind) {
     const FaultCase cases[] = {
         {"hang", "did not finish adding the bot within 2 seconds; it was ended"},
-        {"stubborn", "did not finish adding the bot within 2 seconds; it was ended"},  // killed when it ignores the request
+        {"stubborn",
+         "did not finish adding the bot within 2 seconds; it was ended"},  // killed when it ignores the request
         {"flood", "the game said: Error: again"},  // read to the limit, but only the first lines kept
         {"crash", "was ended by signal 11 (Segmentation fault) before the test was done"},
         {"garbage", "did not start the game: what it printed is not the game server's output"},
@@ -99,7 +100,8 @@ TEST(RunTrial, ARecordedRunWithABrokenItemFileNamesTheGamesError) {
 TEST(RunTrial, CancellingEndsTheServerAtOnce) {
     const FakeServer fake("hang");
     const TrialReport report = RunOnFake(fake, [&fake] { return !fake.Processes().empty(); });
-    EXPECT_EQ(AllProblems(report).find("did not finish adding the bot within"), std::string::npos);  // not left to the limit
+    EXPECT_EQ(AllProblems(report).find("did not finish adding the bot within"),
+              std::string::npos);  // not left to the limit
     EXPECT_NE(AllProblems(report).find("the test was cancelled; the game server was ended"), std::string::npos);
     test::ExpectNothingLeft(fake);
 }
@@ -120,7 +122,8 @@ TEST(RunTrial, RefusesWhatCannotBeTriedWithoutStartingAServer) {
         const TrialReport report = RunTrial(*test::ExampleBot(), test::DefaultSettings(), options);
         EXPECT_EQ(report.problems, std::vector<std::string>{problem});
         EXPECT_FALSE(report.Passed());
-        EXPECT_TRUE(ReportSummary(report).starts_with("The bot could not be tried in the game: ")) << ReportSummary(report);
+        EXPECT_TRUE(ReportSummary(report).starts_with("The bot could not be tried in the game: "))
+            << ReportSummary(report);
     }
 }
 

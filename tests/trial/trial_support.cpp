@@ -19,7 +19,8 @@ namespace zelk::test {
 std::unique_ptr<BotRecord> ExampleBot() {
     auto bot = std::make_unique<BotRecord>();
     SetBotDefaults(*bot);
-    const auto json = nlohmann::json::parse(ReadFileBytes(std::filesystem::path(ZELK_SOURCE_DIR) / "examples/ravager.json"));
+    const auto json =
+        nlohmann::json::parse(ReadFileBytes(std::filesystem::path(ZELK_SOURCE_DIR) / "examples/ravager.json"));
     if (!cli::BotFromJson(json, *bot).empty()) return nullptr;
     return bot;
 }

@@ -19,15 +19,18 @@ using test::RunCli;
 class TryCli : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(RunCli(folder_.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project_}).status, 0);
+        ASSERT_EQ(
+            RunCli(folder_.path(), {"import", std::string(ZELK_SOURCE_DIR) + "/examples/ravager.json", "-o", project_})
+                .status,
+            0);
     }
 
     // zelk-cli try on the stand-in server, once the server runs (with its child).
     void StartTryOnFake(ChildProcess& cli, const test::FakeServer& fake,
                         std::vector<std::pair<std::string, std::string>> environment = {}) {
         std::string reason;
-        ASSERT_TRUE(cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, environment},
-                              reason))
+        ASSERT_TRUE(
+            cli.Start({ZELK_CLI_PATH, {"try", project_, "--server", test::FakeServer::Program()}, environment}, reason))
             << reason;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (fake.Processes().size() < 2 && std::chrono::steady_clock::now() < limit) {
@@ -66,8 +69,7 @@ TEST_F(TryCli, InterruptingEndsTheServerAndRemovesItsHome) {
 
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         std::string output;
-        while (cli.Read(output, 100) != ProcessOutput::Closed && std::chrono::steady_clock::now() < limit) {
-        }
+        while (cli.Read(output, 100) != ProcessOutput::Closed && std::chrono::steady_clock::now() < limit) {}
         const ProcessEnd end = cli.End(1000);
         EXPECT_FALSE(end.endedByUs) << "zelk-cli did not end by itself after the signal";
         EXPECT_TRUE(end.exited);

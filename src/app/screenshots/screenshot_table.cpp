@@ -98,9 +98,9 @@ std::unique_ptr<QWidget> OpenGameBot(Context& context) {
     const std::filesystem::path game = std::filesystem::path(context.startFolder) / "game";
     std::filesystem::create_directories(game / "scripts");
     std::ofstream(game / "scripts" / "mine.bot") << "{\nname Nobody\nfunname \"Mr. Nobody\"\nmodel sarge/red\n}\n";
-    const PackageEntry entries[] = {
-        {"scripts/bots.txt", "{ name Grunt funname \"Grunt the Grim\" model grunt }\n"
-                             "{ name Neko model neko/blue }\n{ name Sergei model sergei }\n"}};
+    const PackageEntry entries[] = {{"scripts/bots.txt",
+                                     "{ name Grunt funname \"Grunt the Grim\" model grunt }\n"
+                                     "{ name Neko model neko/blue }\n{ name Sergei model sergei }\n"}};
     static_cast<void>(WritePackage((game / "pak0.pk3").string(), entries));  // without it the list is shorter
     auto dialog = std::make_unique<COpenGameBotDlg>(context.prompter);
     dialog->SetFolder(game.string());
@@ -115,22 +115,25 @@ const Row kWindows[] = {
     {"help_window", [](Context&) { return HelpWindow(); }},
     {"model_directory", [](Context& c) { return std::make_unique<CModelDirDlg>(c.bot, c.settings, c.prompter); }},
     {"zlk_directory", [](Context& c) { return std::make_unique<CProjectDirDlg>(c.settings, c.prompter); }},
-    {"file_locations",
-     [](Context& c) { return std::make_unique<CFileLocationsDlg>(c.bot, c.settings, c.prompter); }},
+    {"file_locations", [](Context& c) { return std::make_unique<CFileLocationsDlg>(c.bot, c.settings, c.prompter); }},
     {"main_file_location", [](Context& c) { return std::make_unique<CMainFileDlg>(c.bot); }},
     {"model_name", [](Context& c) { return std::make_unique<CModelNameDlg>(c.bot); }},
     {"general_settings", [](Context& c) { return std::make_unique<CGeneralSettingsDlg>(c.settings); }},
     {"about", [](Context& c) { return std::make_unique<CAboutDlg>(c.prompter); }},
     {"open_game_bot", OpenGameBot},
     {"message_box",
-     [](Context&) -> std::unique_ptr<QWidget> { return MakeMessageBox("File saved:\n/home/user/bots/mrnobody.zlk", "", nullptr); }},
+     [](Context&) -> std::unique_ptr<QWidget> {
+         return MakeMessageBox("File saved:\n/home/user/bots/mrnobody.zlk", "", nullptr);
+     }},
     {"question_box",
      [](Context&) -> std::unique_ptr<QWidget> {
          return MakeQuestionBox("Are you sure you want to clear this bot and start a new one?", "Start a new Bot?",
                                 nullptr);
      }},
     {"save_changes_box",
-     [](Context&) -> std::unique_ptr<QWidget> { return MakeSaveChangesBox("Save changes to mrnobody.zlk?", "", nullptr); }},
+     [](Context&) -> std::unique_ptr<QWidget> {
+         return MakeSaveChangesBox("Save changes to mrnobody.zlk?", "", nullptr);
+     }},
 };
 
 }  // namespace

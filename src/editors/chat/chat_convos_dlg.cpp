@@ -58,8 +58,8 @@ QPushButton* NotAutoDefault(QPushButton* button) {
 
 }  // namespace
 
-CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner,
-                               Prompter& prompter, QWidget* parent)
+CChatConvosDlg::CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
+                               QWidget* parent)
     : OpeningDialog(parent),
       m_bot(bot),
       m_settings(settings),
@@ -140,9 +140,7 @@ void CChatConvosDlg::OnSkillPicked(int index) {
     ShowMembers();
 }
 
-SkillBlock& CChatConvosDlg::BlockOfWeightSkill() {
-    return m_workingCopy.skills[WeightEditBlock(m_settings)];
-}
+SkillBlock& CChatConvosDlg::BlockOfWeightSkill() { return m_workingCopy.skills[WeightEditBlock(m_settings)]; }
 
 void CChatConvosDlg::EditChatResponses(std::string_view displayName, ChatLines& lines) {
     CChatResponsesDlg::Responses responses;

@@ -35,9 +35,7 @@ public:
 
     // The button of a chat situation: 1240 to 1265 for Game Enter to Kill
     // Praise, then 1268 and 1269 for the two random situations.
-    static constexpr int ButtonIdOfChatType(int number) {
-        return number < 26 ? 1240 + number : 1268 + (number - 26);
-    }
+    static constexpr int ButtonIdOfChatType(int number) { return number < 26 ? 1240 + number : 1268 + (number - 26); }
 
     CChatConvosDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, Prompter& prompter,
                    QWidget* parent = nullptr);

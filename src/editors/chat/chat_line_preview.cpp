@@ -55,8 +55,8 @@ void CChatLinePreview::Refresh() {
     setAccessibleDescription(toolTip());
     // Changed lines stand out; the others stay as quiet as the boxes' placeholder text.
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, m_bChanged ? QColor(0xa0, 0x30, 0x00)
-                                                      : QApplication::palette().color(QPalette::PlaceholderText));
+    colours.setColor(QPalette::WindowText,
+                     m_bChanged ? QColor(0xa0, 0x30, 0x00) : QApplication::palette().color(QPalette::PlaceholderText));
     setPalette(colours);
 }
 

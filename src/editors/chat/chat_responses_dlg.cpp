@@ -48,8 +48,7 @@ CChatResponsesDlg::CChatResponsesDlg(QWidget* parent) : OpeningDialog(parent) {
     grid->addWidget(m_titleBox, 0, 1);
 
     for (int response = 0; response < kChatResponses; ++response) {
-        auto* label = WithId(new QLabel(ResponseLabel(response), this),
-                             kIdResponseLabels[response]);
+        auto* label = WithId(new QLabel(ResponseLabel(response), this), kIdResponseLabels[response]);
         auto* box = WithId(new QLineEdit(this), kIdResponseBoxes[response]);
         box->setMinimumWidth(box->fontMetrics().averageCharWidth() * kBoxWidthInCharacters);
         box->installEventFilter(this);
@@ -171,9 +170,8 @@ bool CChatResponsesDlg::eventFilter(QObject* watched, QEvent* event) {
             // Runs before the box's own handler, which drops the selection.
             const QLineEdit* box = m_responseBoxes[response];
             m_selectionAtFocusOut[response] =
-                box->hasSelectedText()
-                    ? Selection{box->selectionStart(), static_cast<int>(box->selectedText().size())}
-                    : Selection{};
+                box->hasSelectedText() ? Selection{box->selectionStart(), static_cast<int>(box->selectedText().size())}
+                                       : Selection{};
         }
     }
     return OpeningDialog::eventFilter(watched, event);

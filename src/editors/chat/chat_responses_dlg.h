@@ -32,10 +32,10 @@ public:
     // The room left is shown from this many characters on.
     static constexpr int kRoomShownFrom = 10;
     // Response 1 to Response 10.
-    static constexpr std::array<int, kChatResponses> kIdResponseLabels = {
-        1268, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1278};
-    static constexpr std::array<int, kChatResponses> kIdResponseBoxes = {
-        1279, 1281, 1282, 1283, 1284, 1285, 1286, 1287, 1288, 1289};
+    static constexpr std::array<int, kChatResponses> kIdResponseLabels = {1268, 1270, 1271, 1272, 1273,
+                                                                          1274, 1275, 1276, 1277, 1278};
+    static constexpr std::array<int, kChatResponses> kIdResponseBoxes = {1279, 1281, 1282, 1283, 1284,
+                                                                         1285, 1286, 1287, 1288, 1289};
 
     using Responses = std::array<QString, kChatResponses>;
 

@@ -35,8 +35,6 @@ QIcon LineCountBadge(int written) {
     return QIcon(badge);
 }
 
-QString LineCountText(int written) {
-    return QStringLiteral("%1 of %2 lines written").arg(written).arg(kChatResponses);
-}
+QString LineCountText(int written) { return QStringLiteral("%1 of %2 lines written").arg(written).arg(kChatResponses); }
 
 }  // namespace zelk
