@@ -41,6 +41,7 @@ demo: build
 	@echo "Written below $(DEMO):" && cd $(DEMO) && find . -type f ! -name ravager.zlk | sort
 
 test: deps
+	@scripts/check-format.sh || { echo "zelk: the files above are not formatted: run make format"; exit 1; }
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DZELK_SANITIZE=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
