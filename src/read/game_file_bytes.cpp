@@ -17,6 +17,11 @@ std::nullopt_t Refuse(std::string* reason, std::string why) {
     return std::nullopt;
 }
 
+// What a file over the bound is told: the bound, and that no file of a bot is that large.
+std::string TooLarge() {
+    return "larger than " + std::to_string(kMaxGameFileSize >> 20) + " MB, more than any file of a bot can be";
+}
+
 }  // namespace
 
 std::optional<std::string> ReadGameFileBytes(const std::string& path, std::string* reason) {
@@ -31,7 +36,7 @@ std::optional<std::string> ReadGameFileBytes(const std::string& path, std::strin
     if (!fs::is_regular_file(status)) return Refuse(reason, "not a regular file");
     auto size = fs::file_size(path, error);
     if (error) return Refuse(reason, error.message());
-    if (size > kMaxGameFileSize) return Refuse(reason, std::strerror(EFBIG));
+    if (size > kMaxGameFileSize) return Refuse(reason, TooLarge());
     // Checked again by the open itself, in case the file was swapped for a
     // FIFO after the look above.
     errno = 0;
@@ -52,7 +57,7 @@ std::optional<std::string> ReadGameFileBytes(const std::string& path, std::strin
     const bool readFailed = std::ferror(file) != 0;
     const int readError = errno;
     std::fclose(file);
-    if (tooLong) return Refuse(reason, std::strerror(EFBIG));
+    if (tooLong) return Refuse(reason, TooLarge());
     if (readFailed) return Refuse(reason, std::strerror(readError != 0 ? readError : EIO));
     return bytes;
 }

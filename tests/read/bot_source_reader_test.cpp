@@ -10,6 +10,7 @@
 #include "core/chat_types.h"
 #include "support/scripted_prompter.h"
 #include "read/bot_source_reader.h"
+#include "read/game_file_bytes.h"
 #include "read/read_source_command.h"
 #include "read/read_fixture.h"
 
@@ -248,6 +249,17 @@ TEST_P(ReadFailureTest, GivesItsCodeAndLeavesTheBotAlone) {
         EXPECT_EQ(outcome.reason, "No such file or directory");
     }
     EXPECT_EQ(std::memcmp(bot.get(), before.get(), sizeof(BotRecord)), 0);
+}
+
+// A main file over the bound a bot's file can be is not read, and the
+// message says so (a sparse file: nothing is written to the disk).
+TEST(ReadBotSourceTest, AFileOverTheBoundIsNamedWithTheBound) {
+    GameFolder game("tester");
+    std::filesystem::resize_file(game.Path("botfiles/bots/tester_c.c"), kMaxGameFileSize + 1);
+    auto bot = test::SentinelBot();
+    const SourceRead outcome = ReadBotSourceReport(*bot, game.Path(kTesterBot));
+    EXPECT_EQ(outcome.code, SourceReadResult::MainFileNotOpened);
+    EXPECT_EQ(outcome.reason, "larger than 64 MB, more than any file of a bot can be");
 }
 
 const std::string kChar = std::string(kBots) + "tester_c.c";
