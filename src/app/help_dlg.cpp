@@ -35,6 +35,8 @@ constexpr WindowSection kWindowSections[] = {
     {"CModelNameDlg", "model_name"},
     {"CGeneralSettingsDlg", "general_settings"},
     {"CBotChoiceDlg", "read_source"},
+    {"COpenGameBotDlg", "open_game_bot"},
+    {"CTestInGameDlg", "test_in_game"},
     {"CAboutDlg", "about"},
 };
 

@@ -18,7 +18,9 @@
 #include "app/main_file_dlg.h"
 #include "app/model_dir_dlg.h"
 #include "app/model_name_dlg.h"
+#include "app/open_game_bot_dlg.h"
 #include "app/project_dir_dlg.h"
+#include "app/test_in_game_dlg.h"
 #include "app/title_texts.h"
 #include "app_fixture.h"
 #include "core/bot_commands.h"
@@ -160,8 +162,10 @@ TEST(HelpTest, EverySectionTheProgramOpensIsInTheManual) {
     CProjectDirDlg projectDir(settings, prompter);
     CMainFileDlg mainFile(bot);
     CModelNameDlg modelName(bot);
-    for (QDialog* dialog :
-         std::initializer_list<QDialog*>{&general, &locations, &modelDir, &projectDir, &mainFile, &modelName}) {
+    COpenGameBotDlg openGameBot(prompter);
+    CTestInGameDlg testInGame(bot, settings);  // not opened: no trial runs
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&general, &locations, &modelDir, &projectDir, &mainFile,
+                                                           &modelName, &openGameBot, &testInGame}) {
         const QString section = HelpSectionOf(*dialog);
         EXPECT_FALSE(section.isEmpty()) << dialog->windowTitle().toStdString();
         EXPECT_TRUE(manual.contains(QStringLiteral("<a name=\"%1\">").arg(section))) << section.toStdString();
