@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/text_paths.h"
@@ -80,10 +81,11 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
 }
 
 std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {
-    return ListedWarning(
+    ListedWarning warning(
         "These chat lines use a placeholder that the game does not fill in where they are said "
-        "(it shows \"[invalid var]\" or someone else); they were written as they are:",
-        FindUnfilledPlaceholders(bot, perSkill));
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:");
+    ListUnfilledPlaceholders(bot, perSkill, warning);
+    return std::move(warning).Take();
 }
 
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {
