@@ -1,5 +1,6 @@
 #include "core/chat_path.h"
 
+#include <array>
 #include <utility>
 
 namespace zelk {
@@ -103,6 +104,36 @@ Tokenized Tokenize(std::string_view text) {
     return result;
 }
 
+// A text the command path leaves as it is: no byte it separates words at
+// other than single blanks between words, no '/' that could start a comment,
+// no ';'. A line that passes, filled with texts that pass, passes too: each
+// placeholder (no blank, '/' or ';' in its name) becomes a text that is not
+// empty and has no blank at either end.
+constexpr bool IsPlainByte(unsigned char byte) { return byte > ' ' && byte < 0x80 && byte != '/' && byte != ';'; }
+
+bool PassesUnchanged(std::string_view text) {
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int byte = 0; byte < 256; ++byte) plain[byte] = IsPlainByte(static_cast<unsigned char>(byte));
+        return plain;
+    }();
+    bool afterWord = false;  // a blank is plain only between two words
+    for (const char ch : text) {
+        if (kPlain[static_cast<unsigned char>(ch)]) {
+            afterWord = true;
+        } else if (ch == ' ' && afterWord) {
+            afterWord = false;
+        } else {
+            return false;
+        }
+    }
+    return text.empty() || afterWord;
+}
+
+// What the command path's reasons are found with where the game prints
+// nothing (see SayChatLine).
+constexpr std::string_view kEmptyStandIn = "x";
+
 // The line filled in, with `nothing` where the game prints nothing.
 std::string Fill(std::string_view line, const ChatType& type, const ChatSampleNames& names,
                  std::vector<ChatChange>* changes, std::string_view nothing) {
@@ -158,8 +189,19 @@ SaidChatLine SayChatLine(std::string_view line, const ChatType& type, GameEngine
     // The blanks around a placeholder that prints nothing are squeezed too;
     // that is the placeholder's doing, already named, so the command path's
     // reasons are found with a stand-in there.
-    static_cast<void>(PassCommandPath(Fill(line, type, names, nullptr, "x"), engine, &said.changes));
+    static_cast<void>(PassCommandPath(Fill(line, type, names, nullptr, kEmptyStandIn), engine, &said.changes));
     return said;
+}
+
+bool ChangedOnCommandPath(std::string_view line, const ChatType& type, GameEngine engine,
+                          const ChatSampleNames& names) {
+    const std::string_view fills[] = {names.bot, names.player, names.level, names.weapon, kInvalidVariable};
+    bool plain = PassesUnchanged(line);
+    for (const std::string_view fill : fills) plain = plain && !fill.empty() && PassesUnchanged(fill);
+    if (plain) return false;
+    std::vector<ChatChange> changes;
+    static_cast<void>(PassCommandPath(Fill(line, type, names, nullptr, kEmptyStandIn), engine, &changes));
+    return !changes.empty();
 }
 
 bool IsCommandPathChange(ChatChangeKind kind) {

@@ -68,6 +68,12 @@ std::string PassCommandPath(std::string_view said, GameEngine engine, std::vecto
 SaidChatLine SayChatLine(std::string_view line, const ChatType& type, GameEngine engine,
                          const ChatSampleNames& names = {});
 
+// True when the command path changes the typed line (other than by its
+// placeholders): SayChatLine's changes hold one of the command path's. Most
+// lines are plain text and are told apart without filling them in.
+bool ChangedOnCommandPath(std::string_view line, const ChatType& type, GameEngine engine,
+                          const ChatSampleNames& names = {});
+
 // True for the changes that come from the command path, not from a placeholder.
 bool IsCommandPathChange(ChatChangeKind kind);
 

@@ -82,8 +82,11 @@ std::vector<const ChatPlaceholder*> PlaceholdersGiven(const ChatType& type) {
 }
 
 bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholder) {
-    for (const ChatPlaceholder* given : PlaceholdersGiven(type)) {
-        if (given->variable == placeholder.variable && given->meaning == placeholder.meaning) return true;
+    for (const ChatPlaceholder& given : kPlaceholders) {
+        if (IsPlaceholderGiven(type, given) && given.variable == placeholder.variable &&
+            given.meaning == placeholder.meaning) {
+            return true;
+        }
     }
     return false;
 }

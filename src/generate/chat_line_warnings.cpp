@@ -1,15 +1,20 @@
 #include "generate/chat_line_warnings.h"
 
+#include <utility>
+
 #include "core/chat_path.h"
 #include "generate/create_source.h"
 #include "generate/written_chat_lines.h"
 
 namespace zelk {
 
-std::vector<std::string> FindChangedChatLines(const BotRecord& bot, bool perSkill) {
-    std::vector<std::string> lines;
+std::optional<std::string> ChangedChatLineWarning(const BotRecord& bot, bool perSkill) {
+    ListedWarning warning(
+        "The players will see these chat lines differently from how they were typed (the game changes "
+        "them on their way); they were written as they are:");
     ForEachWrittenChatLine(bot, perSkill, [&](const WrittenChatLine& written) {
         // The maintained engine changes all that the original one does, and ';' too.
+        if (!ChangedOnCommandPath(written.line, written.type, GameEngine::Maintained)) return;
         const SaidChatLine said = SayChatLine(written.line, written.type, GameEngine::Maintained);
         std::string reasons;
         for (const ChatChange& change : said.changes) {
@@ -17,17 +22,11 @@ std::vector<std::string> FindChangedChatLines(const BotRecord& bot, bool perSkil
             reasons += (reasons.empty() ? "" : "; ") + DescribeChatChange(change);
         }
         if (reasons.empty()) return;
-        lines.push_back(ChatLinePlace(written) + ": \"" + std::string(written.line) + "\" is said as \"" + said.text +
-                        "\": " + reasons);
+        std::string& line = warning.NextLine();
+        AppendChatLinePlace(line, written);
+        line += ": \"" + std::string(written.line) + "\" is said as \"" + said.text + "\": " + reasons;
     });
-    return lines;
-}
-
-std::optional<std::string> ChangedChatLineWarning(const BotRecord& bot, bool perSkill) {
-    return ListedWarning(
-        "The players will see these chat lines differently from how they were typed (the game changes "
-        "them on their way); they were written as they are:",
-        FindChangedChatLines(bot, perSkill));
+    return std::move(warning).Take();
 }
 
 std::vector<std::string> GenerationWarnings(const BotRecord& bot, bool perSkill) {

@@ -12,12 +12,10 @@
 
 namespace zelk {
 
-// One line for each written chat response that the players see changed by
-// the game's command path, with each reason ("skill 1, Game Enter, response
-// 2: \"see // you\" is said as \"see\": the text from // or /* on is cut").
-std::vector<std::string> FindChangedChatLines(const BotRecord& bot, bool perSkill);
-
-// The warning that lists them, or nothing when there are none.
+// The warning that lists one line for each written chat response that the
+// players see changed by the game's command path, with each reason ("skill
+// 1, Game Enter, response 2: \"see // you\" is said as \"see\": the text
+// from // or /* on is cut"), or nothing when there are none.
 std::optional<std::string> ChangedChatLineWarning(const BotRecord& bot, bool perSkill);
 
 // Every warning of a generation, in the order they are shown.

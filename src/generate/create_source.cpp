@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/text_paths.h"
@@ -64,6 +65,47 @@ std::string FailureMessage(const FileSetFailure& failure, std::optional<GameFile
     return message;
 }
 
+// Builds the bot's files and writes them below the folder under the base's
+// lock; the folder the script files went to, or nothing after a message
+// saying why not. The files' bytes and the lock are let go before the
+// warnings are found, which for a full bot are as big as the files again.
+std::optional<std::string> WriteGameFiles(const BotRecord& bot, const GenerationTexts& texts,
+                                          const AppSettings& settings, const std::string& folder, Prompter& prompter) {
+    const GameFiles built = BuildGameFiles(bot, texts, settings);
+    if (built.code != GenerationResult::Ok) {
+        prompter.Message(GenerationFailureMessage(built.code));
+        return std::nullopt;
+    }
+
+    std::string scriptFolder = folder;
+    if (settings.BuildFold) AppendFolder(scriptFolder, "botfiles");
+    // The bot entry file goes one folder up: with BuildFold next to "botfiles".
+    const std::string entryFolder = ParentFolder(scriptFolder);
+    std::vector<FileSetEntry> targets;
+    targets.reserve(built.files.size());
+    for (const GameFile& file : built.files) {
+        std::string path = (IsBotEntry(file) ? entryFolder : scriptFolder) + file.path;
+        MakeSeparatorsNative(path);
+        targets.push_back({std::move(path), file.bytes});
+    }
+
+    // Two generations into one base take turns, so neither leaves a mix of both bots' files.
+    const std::string baseDir(FieldText(settings.BaseDir));
+    std::error_code ignored;  // a base that cannot be made is reported by the write below
+    std::filesystem::create_directories(baseDir, ignored);
+    const FileLock lock(baseDir);
+    if (!lock.Obtained()) {
+        prompter.Message("Source not created, another program is writing the game's files in\n" +
+                         prompter.PathText(baseDir));
+        return std::nullopt;
+    }
+    if (const auto failure = WriteFileSet(targets)) {
+        prompter.Message(FailureMessage(*failure, built.files[failure->index].kind, prompter));
+        return std::nullopt;
+    }
+    return scriptFolder;
+}
+
 }  // namespace
 
 std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
@@ -80,10 +122,11 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
 }
 
 std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {
-    return ListedWarning(
+    ListedWarning warning(
         "These chat lines use a placeholder that the game does not fill in where they are said "
-        "(it shows \"[invalid var]\" or someone else); they were written as they are:",
-        FindUnfilledPlaceholders(bot, perSkill));
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:");
+    ListUnfilledPlaceholders(bot, perSkill, warning);
+    return std::move(warning).Take();
 }
 
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {
@@ -103,41 +146,12 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
         prompter.Message(*unreadable);
         return false;
     }
-    const GameFiles built = BuildGameFiles(bot, texts, settings);
-    if (built.code != GenerationResult::Ok) {
-        prompter.Message(GenerationFailureMessage(built.code));
-        return false;
-    }
-
-    std::string scriptFolder = folder;
-    if (settings.BuildFold) AppendFolder(scriptFolder, "botfiles");
-    // The bot entry file goes one folder up: with BuildFold next to "botfiles".
-    const std::string entryFolder = ParentFolder(scriptFolder);
-    std::vector<FileSetEntry> targets;
-    targets.reserve(built.files.size());
-    for (const GameFile& file : built.files) {
-        std::string path = (IsBotEntry(file) ? entryFolder : scriptFolder) + file.path;
-        MakeSeparatorsNative(path);
-        targets.push_back({std::move(path), file.bytes});
-    }
-
-    // Two generations into one base take turns, so neither leaves a mix of both bots' files.
-    std::error_code ignored;  // a base that cannot be made is reported by the write below
-    std::filesystem::create_directories(baseDir, ignored);
-    const FileLock lock(baseDir);
-    if (!lock.Obtained()) {
-        prompter.Message("Source not created, another program is writing the game's files in\n" +
-                         prompter.PathText(baseDir));
-        return false;
-    }
-    if (const auto failure = WriteFileSet(targets)) {
-        prompter.Message(FailureMessage(*failure, built.files[failure->index].kind, prompter));
-        return false;
-    }
+    const std::optional<std::string> scriptFolder = WriteGameFiles(bot, texts, settings, folder, prompter);
+    if (!scriptFolder) return false;
 
     // The message names the bot's folder (without BuildFold's "botfiles"),
     // as the system finds it: "base/x/../y/" is "base/y/".
-    const std::string botFolder = std::filesystem::path(ParentFolder(scriptFolder)).lexically_normal().string();
+    const std::string botFolder = std::filesystem::path(ParentFolder(*scriptFolder)).lexically_normal().string();
     prompter.Message("Sourced created succesfully in\n" + prompter.PathText(botFolder));
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +

@@ -97,16 +97,16 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
     return std::nullopt;
 }
 
-std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool perSkill) {
-    std::vector<std::string> lines;
+void ListUnfilledPlaceholders(const BotRecord& bot, bool perSkill, ListedWarning& warning) {
     ForEachWrittenChatLine(bot, perSkill, [&](const WrittenChatLine& written) {
         for (auto found = FindPlaceholderIn(written.line, 0); found;
              found = FindPlaceholderIn(written.line, found->at + found->placeholder->name.size())) {
             if (IsPlaceholderFilled(written.type, *found->placeholder)) continue;
-            lines.push_back(ChatLinePlace(written) + ": " + std::string(found->placeholder->name));
+            std::string& line = warning.NextLine();
+            AppendChatLinePlace(line, written);
+            line.append(": ").append(found->placeholder->name);
         }
     });
-    return lines;
 }
 
 }  // namespace zelk

@@ -13,6 +13,7 @@
 
 #include "core/bot_record.h"
 #include "generate/generation_texts.h"
+#include "generate/written_chat_lines.h"
 
 namespace zelk {
 
@@ -24,8 +25,8 @@ namespace zelk {
 // perSkill.
 std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts, bool perSkill);
 
-// One line for each placeholder of a written chat response that its
+// Lists one line for each placeholder of a written chat response that its
 // situation does not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").
-std::vector<std::string> FindUnfilledPlaceholders(const BotRecord& bot, bool perSkill);
+void ListUnfilledPlaceholders(const BotRecord& bot, bool perSkill, ListedWarning& warning);
 
 }  // namespace zelk

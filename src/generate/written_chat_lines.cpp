@@ -1,5 +1,9 @@
 #include "generate/written_chat_lines.h"
 
+#include <charconv>
+#include <iterator>
+#include <utility>
+
 #include "core/field_text.h"
 
 namespace zelk {
@@ -16,16 +20,28 @@ void ForEachWrittenChatLine(const BotRecord& bot, bool perSkill,
     }
 }
 
-std::string ChatLinePlace(const WrittenChatLine& written) {
-    return "skill " + std::to_string(SkillNumberOfBlock(written.block)) + ", " + std::string(written.type.displayName) +
-           ", response " + std::to_string(written.response + 1);
+void AppendChatLinePlace(std::string& text, const WrittenChatLine& written) {
+    char skill[12];
+    char response[12];
+    const char* skillEnd = std::to_chars(skill, std::end(skill), SkillNumberOfBlock(written.block)).ptr;
+    const char* responseEnd = std::to_chars(response, std::end(response), written.response + 1).ptr;
+    text.append("skill ")
+        .append(skill, static_cast<std::size_t>(skillEnd - skill))
+        .append(", ")
+        .append(written.type.displayName)
+        .append(", response ")
+        .append(response, static_cast<std::size_t>(responseEnd - response));
 }
 
-std::optional<std::string> ListedWarning(std::string_view heading, const std::vector<std::string>& lines) {
-    if (lines.empty()) return std::nullopt;
-    std::string warning(heading);
-    for (const std::string& line : lines) warning += "\n" + line;
-    return warning;
+std::string& ListedWarning::NextLine() {
+    listed_ = true;
+    text_ += '\n';
+    return text_;
+}
+
+std::optional<std::string> ListedWarning::Take() && {
+    if (!listed_) return std::nullopt;
+    return std::move(text_);
 }
 
 }  // namespace zelk

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/bot_record.h"
 #include "core/chat_types.h"
@@ -25,10 +24,24 @@ struct WrittenChatLine {
 void ForEachWrittenChatLine(const BotRecord& bot, bool perSkill,
                             const std::function<void(const WrittenChatLine&)>& visit);
 
-// "skill 1, Game Exit, response 2"
-std::string ChatLinePlace(const WrittenChatLine& written);
+// Appends how a message names the line: "skill 1, Game Exit, response 2".
+void AppendChatLinePlace(std::string& text, const WrittenChatLine& written);
 
-// The heading followed by one line each, or nothing without lines.
-std::optional<std::string> ListedWarning(std::string_view heading, const std::vector<std::string>& lines);
+// A warning that lists chat lines: its heading followed by one line each,
+// written straight into the one text (a full bot has thousands of them).
+class ListedWarning {
+public:
+    explicit ListedWarning(std::string_view heading) : text_(heading) {}
+
+    // Starts the next line; the caller appends it to the text returned.
+    std::string& NextLine();
+
+    // The warning, or nothing without lines.
+    std::optional<std::string> Take() &&;
+
+private:
+    std::string text_;
+    bool listed_ = false;
+};
 
 }  // namespace zelk

@@ -149,5 +149,54 @@ TEST(ChatPath, OtherNamesAreFilledInAndPassTheCommandPathToo) {
     EXPECT_EQ(KindsOf(said), std::vector<Kind>{Kind::HighBytes});
 }
 
+bool HasCommandPathChange(const SaidChatLine& said) {
+    for (const ChatChange& change : said.changes) {
+        if (IsCommandPathChange(change.kind)) return true;
+    }
+    return false;
+}
+
+// The quick answer for plain lines must be the one the whole path gives,
+// also where a placeholder stands next to what the path changes, and for
+// names that are no plain text themselves.
+TEST(ChatPath, TellsChangedLinesAsTheWholePathDoes) {
+    const char* lines[] = {
+        "Hi #RANDOM_PLAYER#, I am #BOT_NAME#",
+        "#BOT_NAME# said \\hi\\ to #RANDOM_PLAYER# at C:\\maps - 100% sure",
+        "",
+        "x",
+        "on #LEVEL_NAME# now",
+        "#LEVEL_NAME#  rocks",
+        " #BOT_NAME#",
+        "#BOT_NAME# ",
+        "/#BOT_NAME#/",
+        "#LEVEL_NAME#/#LEVEL_NAME#",
+        "a/b",
+        "wait;go",
+        "caf\xE9",
+        "see\tyou",
+        "#FIRST_PLACE# #LAST_PLACE#",
+        "#NOT_ONE#//x",
+    };
+    const ChatSampleNames plainNames{};
+    const ChatSampleNames otherNames[] = {
+        {"Zo\xEB", "Neo", "Q", "Gun"}, {"", "Neo", "Q", "Gun"},      {"A  B", "Neo", "Q", "Gun"},
+        {"Sarge", "/", "Q", "Gun"},    {"Sarge", "Neo", "*", "Gun"}, {"Sarge", "Neo", "Q", " Gun"},
+    };
+    std::vector<ChatSampleNames> names{plainNames};
+    names.insert(names.end(), std::begin(otherNames), std::end(otherNames));
+    for (const char* line : lines) {
+        for (const ChatType& type : ChatTypes()) {
+            for (const GameEngine engine : {GameEngine::Original, GameEngine::Maintained}) {
+                for (const ChatSampleNames& sample : names) {
+                    EXPECT_EQ(ChangedOnCommandPath(line, type, engine, sample),
+                              HasCommandPathChange(SayChatLine(line, type, engine, sample)))
+                        << line << " in " << type.identifier << " with " << sample.bot << "/" << sample.player;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelk
