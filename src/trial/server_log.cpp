@@ -110,6 +110,8 @@ void ServerLog::Feed(std::string_view output) {
 void ServerLog::Finish() {
     if (!partial_.empty()) TakeLine(std::move(partial_));
     partial_.clear();
+    if (maybeCount_) KeepChatLine(std::move(*maybeCount_));
+    maybeCount_.reset();
 }
 
 bool ServerLog::AllDecided() const {
@@ -155,18 +157,53 @@ void ServerLog::TakeSkillStart(int skill) {
     current_ = -1;  // a bot this run did not ask for
 }
 
+// "TYPE has N chat lines" while a bot is being set up: the lines of that
+// situation follow, after a line of dashes.
+bool ServerLog::StartChatList(const std::string& line) {
+    SkillLog* skill = Current();
+    std::string type;
+    int count = 0;
+    if (!skill || skill->Decided() || !ParseChatCount(line, type, count)) return false;
+    Keep(skill->chats, HeldChat{type, count, {}});
+    awaitingDashes_ = true;
+    chatLinesLeft_ = count;
+    return true;
+}
+
+void ServerLog::KeepChatLine(std::string raw) {
+    --chatLinesLeft_;
+    SkillLog* skill = Current();
+    if (skill && !skill->chats.empty()) Keep(skill->chats.back().printed, std::move(raw));
+}
+
 // The dashes and the lines of the situation named last; true when the line was one of them.
 bool ServerLog::TakeChatLine(const std::string& raw) {
-    SkillLog* skill = Current();
+    constexpr std::string_view kDashes = "-------------------";
+    if (maybeCount_) {
+        std::string candidate = std::move(*maybeCount_);
+        maybeCount_.reset();
+        if (StartsWith(raw, kDashes)) {
+            // The next situation's count after fewer lines than counted.
+            chatLinesLeft_ = 0;
+            if (StartChatList(WithoutColourCodes(candidate))) awaitingDashes_ = false;
+            return true;
+        }
+        KeepChatLine(std::move(candidate));
+    }
     if (awaitingDashes_) {
         awaitingDashes_ = false;
-        if (StartsWith(raw, "-------------------")) return true;
+        if (StartsWith(raw, kDashes)) return true;
         chatLinesLeft_ = 0;  // not the game's layout: the line is read as any other
         return false;
     }
     if (chatLinesLeft_ <= 0) return false;
-    --chatLinesLeft_;
-    if (skill && !skill->chats.empty()) Keep(skill->chats.back().printed, raw);
+    std::string type;
+    int count = 0;
+    if (ParseChatCount(WithoutColourCodes(raw), type, count)) {
+        maybeCount_ = raw;
+        return true;
+    }
+    KeepChatLine(raw);
     return true;
 }
 
@@ -194,16 +231,9 @@ void ServerLog::TakeLine(std::string raw) {
         return;
     }
 
+    if (StartChatList(line)) return;
     SkillLog* skill = Current();
     if (skill && skill->Decided()) skill = nullptr;
-    std::string type;
-    int count = 0;
-    if (skill && ParseChatCount(line, type, count)) {
-        Keep(skill->chats, HeldChat{type, count, {}});
-        awaitingDashes_ = true;
-        chatLinesLeft_ = count;
-        return;
-    }
     if (skill && StartsWith(line, "loaded ")) {
         const std::string_view rest = std::string_view(line).substr(7);
         const std::size_t from = rest.find(" from ");

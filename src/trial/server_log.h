@@ -14,6 +14,7 @@
 // or an "Error: ..." and "Fatal: ..." and "BotAISetupClient failed".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ public:
 private:
     void TakeLine(std::string line);
     bool TakeChatLine(const std::string& raw);
+    void KeepChatLine(std::string raw);
+    bool StartChatList(const std::string& line);
     void TakeSkillStart(int skill);
     SkillLog* Current();
     SkillLog* NextUnstarted();
@@ -87,6 +90,10 @@ private:
     // Reading the lines of one situation: first the dashes, then the lines.
     bool awaitingDashes_ = false;
     int chatLinesLeft_ = 0;
+    // A line among them that reads like the next situation's count: the
+    // game sometimes prints fewer lines than it counted, so the dashes
+    // after it tell whether it was the count or a line of the bot's.
+    std::optional<std::string> maybeCount_;
 };
 
 // Two names of files or chats the same for the game, which finds them in a

@@ -64,6 +64,35 @@ TEST(ServerLog, AChatLineIsTextEvenWhenItLooksLikeTheGamesOwnLines) {
     EXPECT_EQ(skill.errors, std::vector<std::string>{"Error: not an error but a line"});
 }
 
+// The game at times prints fewer lines than it counted: the next count,
+// followed by its dashes, still starts the next situation.
+TEST(ServerLog, AListShorterThanItsCountEndsAtTheNextCount) {
+    const std::string output =
+        "loaded skill 1 from bots/cptravager_c.c\n"
+        "game_exit has 3 chat lines\n"
+        "-------------------\n"
+        "Line 1\n"
+        "Line 2\n"
+        "level_start has 2 chat lines\n"
+        "-------------------\n"
+        "level_end has 4 chat lines\n"
+        "Line 3\n"
+        "death_lava has 1 chat lines\n"
+        "-------------------\n"
+        "Lava.\n";
+    const ServerLog log = ReadLog(output, output.size());
+    const SkillLog& skill = log.Skills()[0];
+    ASSERT_EQ(skill.chats.size(), 3u);
+    EXPECT_EQ(skill.chats[0].type, "game_exit");
+    EXPECT_EQ(skill.chats[0].printed, (std::vector<std::string>{"Line 1", "Line 2"}));
+    // A line that only reads like a count (no dashes follow) is one of the bot's.
+    EXPECT_EQ(skill.chats[1].type, "level_start");
+    EXPECT_EQ(skill.chats[1].printed, (std::vector<std::string>{"level_end has 4 chat lines", "Line 3"}));
+    EXPECT_EQ(skill.chats[2].type, "death_lava");
+    EXPECT_EQ(skill.chats[2].count, 1);
+    EXPECT_EQ(skill.chats[2].printed, std::vector<std::string>{"Lava."});
+}
+
 TEST(ServerLog, ABotTheGameDoesNotKnowIsRefusedAtTheSkillAskedNext) {
     const std::string output =
         "------- BotLib Initialization -------\n"
