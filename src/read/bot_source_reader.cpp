@@ -123,18 +123,18 @@ void StoreMainFile(BotRecord& bot, std::string_view aifile, Reading& reading) {
     reading.StoreText(bot.main_file, kMainFileSize, name, "main_file");
 }
 
-// The kinds of file a skill section names, in the order the later phases
-// read them.
-enum FileKind { kItemFile, kWeaponFile, kChatFile, kFileKinds };
-constexpr GameFileKind kGameKind[kFileKinds] = {GameFileKind::ItemWeights, GameFileKind::WeaponWeights,
-                                                GameFileKind::Chat};
+// The kinds of file a skill section names: all but the characteristic file.
+bool NamedBySection(const GameFileKindFacts& kind) { return kind.kind != GameFileKind::Characteristic; }
 
-// The names the characteristic file gives each level's files and chat,
-// whole: a name may be longer than its field and still name its file.
+// The names the characteristic file gives each level's files (by kind; the
+// characteristic kind's stays empty) and chat, whole: a name may be longer
+// than its field and still name its file.
 struct LevelNames {
-    std::string files[kSkillLevels][kFileKinds];
+    std::string files[kSkillLevels][static_cast<std::size_t>(GameFileKind::Chat) + 1];  // Chat is the last kind
     std::string chat[kSkillLevels];
     bool chatFound[kSkillLevels] = {};
+
+    std::string& File(int block, GameFileKind kind) { return files[block][static_cast<std::size_t>(kind)]; }
 };
 
 // True when every level names the same text: the bot was written as one set.
@@ -147,16 +147,17 @@ bool OneSet(const Names& byLevel) {
 // would derive from main_file in the way the files were written (one set, or
 // one file per level), so that generating again writes the same files; any
 // other name comes back as written.
-void StoreFileName(BotRecord& bot, int block, FileKind kind, const std::string& name, bool oneSet, Reading& reading) {
-    const RecordField& field = Field(FactsOf(kGameKind[kind]).nameField);
-    const bool derived = name == ResolveFileName("", kGameKind[kind], oneSet ? 0 : block + 1, bot.main_file);
+void StoreFileName(BotRecord& bot, int block, GameFileKind kind, const std::string& name, bool oneSet,
+                   Reading& reading) {
+    const RecordField& field = Field(FactsOf(kind).nameField);
+    const bool derived = name == ResolveFileName("", kind, oneSet ? 0 : block + 1, bot.main_file);
     char* text = field.text(bot, block, 0);
     if (derived) {
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
     } else if (!StoreFieldText(text, static_cast<std::size_t>(field.width), name)) {
         reading.Add(SkillLabel(block) + ", " + std::string(field.name) + ": " + Shown(name) + " is longer than its " +
                     std::to_string(field.width - 1) + " characters: left empty, so generating names the file " +
-                    ResolveFileName("", kGameKind[kind], oneSet ? 0 : block + 1, bot.main_file));
+                    ResolveFileName("", kind, oneSet ? 0 : block + 1, bot.main_file));
         StoreFieldTextCut(text, static_cast<std::size_t>(field.width), {});
     }
 }
@@ -188,13 +189,6 @@ bool IsSectionKey(std::string_view key) {
         if (field.group == FieldGroup::Characteristic && field.identifier == key) return true;
     }
     return false;
-}
-
-std::optional<FileKind> FileKindOf(FieldId field) {
-    for (int kind = 0; kind < kFileKinds; ++kind) {
-        if (FactsOf(kGameKind[kind]).nameField == field) return FileKind(kind);
-    }
-    return std::nullopt;
 }
 
 // What a value that is no number of the game's, or too large for its field,
@@ -231,8 +225,8 @@ void ReadSection(const SkillSection& section, int block, BotRecord& bot, bool en
             missing.emplace_back(field.identifier);
         } else if (found->second.kind != TokenKind::String) {
             otherKind.emplace_back(field.identifier);
-        } else if (auto kind = FileKindOf(id)) {
-            names.files[block][*kind] = found->second.text;
+        } else if (const GameFileKindFacts* kind = KindNamedBy(id)) {
+            names.File(block, kind->kind) = found->second.text;
         } else if (id == FieldId::chat_name) {
             names.chat[block] = found->second.text;
             names.chatFound[block] = true;
@@ -327,12 +321,12 @@ void ReadChat(std::string_view bytes, SkillBlock& skills, std::string_view chatN
 
 // A level that names the files an earlier level read takes that level's
 // values: the game uses the same files at every level.
-void CopyLevelValues(FileKind kind, const SkillBlock& from, SkillBlock& to) {
-    if (kind == kChatFile) {
+void CopyLevelValues(GameFileKind kind, const SkillBlock& from, SkillBlock& to) {
+    if (kind == GameFileKind::Chat) {
         std::memcpy(to.chat.chat_lines, from.chat.chat_lines, sizeof to.chat.chat_lines);
         return;
     }
-    const FieldGroup group = kind == kItemFile ? FieldGroup::ItemWeight : FieldGroup::WeaponWeight;
+    const FieldGroup group = FactsOf(kind).group;
     for (const RecordField& field : SkillIntFields()) {
         if (field.group == group) field.ref(to) = field.get(from);
     }
@@ -434,8 +428,8 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
         }
     }
     for (int block = 0; block < kSkillLevels; ++block) {
-        for (int kind = 0; kind < kFileKinds; ++kind) {
-            const std::string& name = names.files[block][kind];
+        for (const GameFileKindFacts& kind : GameFileKinds()) {
+            const std::string& name = names.File(block, kind.kind);
             if (!name.empty() && !IsNameBelowFolder(name)) {
                 result.code = SourceReadResult::NameOutsideFolder;
                 result.refused =
@@ -447,35 +441,38 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
     // One set of files names the same files and chat at every level; files
     // per level differ in at least one of them.
     bool oneSet = OneSet(names.chat);
-    for (int kind = 0; kind < kFileKinds; ++kind) {
-        const std::string byLevel[kSkillLevels] = {names.files[0][kind], names.files[1][kind], names.files[2][kind]};
+    for (const GameFileKindFacts& kind : GameFileKinds()) {
+        const std::string byLevel[kSkillLevels] = {names.File(0, kind.kind), names.File(1, kind.kind),
+                                                   names.File(2, kind.kind)};
         oneSet = oneSet && OneSet(byLevel);
     }
     for (int block = 0; block < kSkillLevels; ++block) {
-        for (int kind = 0; kind < kFileKinds; ++kind) {
-            StoreFileName(*bot, block, FileKind(kind), names.files[block][kind], oneSet, reading);
+        for (const GameFileKindFacts& kind : GameFileKinds()) {
+            if (NamedBySection(kind))
+                StoreFileName(*bot, block, kind.kind, names.File(block, kind.kind), oneSet, reading);
         }
         if (names.chatFound[block]) StoreChatName(*bot, block, names.chat[block], oneSet, reading);
     }
 
     struct Phase {
-        FileKind kind;
+        GameFileKind kind;
         SourceReadResult failure;
         const char* what;
     };
-    constexpr Phase kPhases[] = {{kItemFile, SourceReadResult::ItemWeightsNotOpened, "item weights"},
-                                 {kWeaponFile, SourceReadResult::WeaponWeightsNotOpened, "weapon weights"},
-                                 {kChatFile, SourceReadResult::ChatFileNotOpened, "chat file"}};
+    constexpr Phase kPhases[] = {
+        {GameFileKind::ItemWeights, SourceReadResult::ItemWeightsNotOpened, "item weights"},
+        {GameFileKind::WeaponWeights, SourceReadResult::WeaponWeightsNotOpened, "weapon weights"},
+        {GameFileKind::Chat, SourceReadResult::ChatFileNotOpened, "chat file"}};
     for (const Phase& phase : kPhases) {
         for (int block = 0; block < kSkillLevels; ++block) {
-            const std::string& name = names.files[block][phase.kind];
+            const std::string& name = names.File(block, phase.kind);
             SkillBlock& skills = bot->skills[block];
             // The same file (and, for chat lines, the same chat in it) as an
             // earlier level: the same values, listed once.
             int earlier = 0;
-            while (earlier < block &&
-                   !(names.files[earlier][phase.kind] == name &&
-                     (phase.kind != kChatFile || EqualsIgnoringCase(names.chat[earlier], names.chat[block])))) {
+            while (earlier < block && !(names.File(earlier, phase.kind) == name &&
+                                        (phase.kind != GameFileKind::Chat ||
+                                         EqualsIgnoringCase(names.chat[earlier], names.chat[block])))) {
                 ++earlier;
             }
             if (earlier < block) {
@@ -489,9 +486,9 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
                 return result;
             }
             const std::string where = SkillLabel(block) + ", " + phase.what + " " + Shown(name);
-            if (phase.kind != kChatFile)
-                ReadWeights(*bytes, FactsOf(kGameKind[phase.kind]).group, skills, where, reading);
-            if (phase.kind == kChatFile) ReadChat(*bytes, skills, names.chat[block], where, reading);
+            if (phase.kind != GameFileKind::Chat)
+                ReadWeights(*bytes, FactsOf(phase.kind).group, skills, where, reading);
+            if (phase.kind == GameFileKind::Chat) ReadChat(*bytes, skills, names.chat[block], where, reading);
         }
     }
 
