@@ -8,7 +8,7 @@
 #include "qt/dialog_parts.h"
 #include "app_fixture.h"
 #include "core/field_text.h"
-#include "package/game_fixture.h"
+#include "support/game_fixture.h"
 #include "read/read_source_command.h"
 
 namespace zelk::test {

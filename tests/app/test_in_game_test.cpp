@@ -13,7 +13,7 @@
 #include "app/app_fixture.h"
 #include "app/test_in_game_dlg.h"
 #include "qt/dialog_parts.h"
-#include "trial/trial_support.h"
+#include "support/trial_support.h"
 
 namespace zelk {
 namespace {

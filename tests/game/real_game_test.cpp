@@ -10,7 +10,7 @@
 #include "core/chat_types.h"
 #include "support/temp_dir.h"
 #include "trial/run_trial.h"
-#include "trial/trial_support.h"
+#include "support/trial_support.h"
 
 namespace zelk {
 namespace {

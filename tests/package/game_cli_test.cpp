@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/cli_runner.h"
-#include "package/game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace zelk {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/chat_types.h"
 #include "core/field_text.h"
 #include "package/game_bots.h"
-#include "package/game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace zelk {
 namespace {

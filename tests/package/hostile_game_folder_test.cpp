@@ -14,7 +14,7 @@
 
 #include "support/scripted_prompter.h"
 #include "package/game_bots.h"
-#include "package/game_fixture.h"
+#include "support/game_fixture.h"
 #include "read/read_source_command.h"
 
 namespace zelk {

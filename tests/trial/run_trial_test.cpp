@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "trial/run_trial.h"
-#include "trial/trial_support.h"
+#include "support/trial_support.h"
 
 namespace zelk {
 namespace {

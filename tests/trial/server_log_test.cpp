@@ -5,7 +5,7 @@
 #include "support/temp_dir.h"
 #include "trial/server_command.h"
 #include "trial/server_log.h"
-#include "trial/trial_support.h"
+#include "support/trial_support.h"
 
 namespace zelk {
 namespace {

@@ -9,7 +9,7 @@
 #include "support/cli_runner.h"
 #include "platform/child_process.h"
 #include "support/temp_dir.h"
-#include "trial/trial_support.h"
+#include "support/trial_support.h"
 
 namespace zelk {
 namespace {

@@ -1,4 +1,4 @@
-#include "package/game_fixture.h"
+#include "support/game_fixture.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -1,4 +1,4 @@
-#include "trial/trial_support.h"
+#include "support/trial_support.h"
 
 #include <signal.h>
 
