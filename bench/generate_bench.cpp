@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench_bot.h"
+#include "generate/chat_line_warnings.h"
 #include "generate/create_source.h"
 #include "generate/game_files.h"
 #include "generate/generation_texts.h"
@@ -40,19 +41,28 @@ void BM_GenerateFullBot(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateFullBot)->Unit(benchmark::kMillisecond);
 
-// Create source's work before it touches the disk: the bot's texts, the
-// check, the files' bytes and the placeholder warning.
+// Create source's work besides writing: the bot's texts, the check, the
+// files' bytes and the warnings about the chat lines.
 void BM_BuildFullBotFiles(benchmark::State& state) {
     Folder folder;
     auto bot = FullBot();
     const zelk::AppSettings settings = PerSkillSettings(folder.path);
+    std::size_t fileBytes = 0;
+    std::size_t warningBytes = 0;
     for (auto _ : state) {
         const zelk::GenerationTexts texts = zelk::ReadGenerationTexts(*bot, true);
         if (zelk::FindUnreadableValue(*bot, texts, true)) state.SkipWithError("bot refused");
         zelk::GameFiles files = zelk::BuildGameFiles(*bot, texts, settings);
         benchmark::DoNotOptimize(files.files.data());
-        benchmark::DoNotOptimize(zelk::UnfilledPlaceholderWarning(*bot, true));
+        const std::vector<std::string> warnings = zelk::GenerationWarnings(*bot, true);
+        benchmark::DoNotOptimize(warnings.data());
+        fileBytes = 0;
+        for (const auto& file : files.files) fileBytes += file.bytes.size();
+        warningBytes = 0;
+        for (const auto& warning : warnings) warningBytes += warning.size();
     }
+    state.counters["file_bytes"] = static_cast<double>(fileBytes);
+    state.counters["warning_bytes"] = static_cast<double>(warningBytes);
 }
 BENCHMARK(BM_BuildFullBotFiles)->Unit(benchmark::kMillisecond);
 

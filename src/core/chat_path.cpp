@@ -112,22 +112,19 @@ Tokenized Tokenize(std::string_view text) {
 constexpr bool IsPlainByte(unsigned char byte) { return byte > ' ' && byte < 0x80 && byte != '/' && byte != ';'; }
 
 bool PassesUnchanged(std::string_view text) {
-    static constexpr auto kPlain = [] {
-        std::array<bool, 256> plain{};
-        for (int byte = 0; byte < 256; ++byte) plain[byte] = IsPlainByte(static_cast<unsigned char>(byte));
-        return plain;
-    }();
-    bool afterWord = false;  // a blank is plain only between two words
+    if (text.empty()) return true;
+    if (text.front() == ' ' || text.back() == ' ') return false;
+    // Two loops without a branch per byte, which the compiler can run over
+    // many bytes at once: most lines are long and pass.
+    unsigned char refused = 0;
     for (const char ch : text) {
-        if (kPlain[static_cast<unsigned char>(ch)]) {
-            afterWord = true;
-        } else if (ch == ' ' && afterWord) {
-            afterWord = false;
-        } else {
-            return false;
-        }
+        const auto byte = static_cast<unsigned char>(ch);
+        refused |= static_cast<unsigned char>(!IsPlainByte(byte) & (byte != ' '));
     }
-    return text.empty() || afterWord;
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        refused |= static_cast<unsigned char>((text[at] == ' ') & (text[at - 1] == ' '));
+    }
+    return refused == 0;
 }
 
 // What the command path's reasons are found with where the game prints
@@ -195,12 +192,19 @@ SaidChatLine SayChatLine(std::string_view line, const ChatType& type, GameEngine
 
 bool ChangedOnCommandPath(std::string_view line, const ChatType& type, GameEngine engine,
                           const ChatSampleNames& names) {
+    return CommandPathCheck(engine, names).Changes(line, type);
+}
+
+CommandPathCheck::CommandPathCheck(GameEngine engine, const ChatSampleNames& names)
+    : engine_(engine), names_(names), namesPlain_(true) {
     const std::string_view fills[] = {names.bot, names.player, names.level, names.weapon, kInvalidVariable};
-    bool plain = PassesUnchanged(line);
-    for (const std::string_view fill : fills) plain = plain && !fill.empty() && PassesUnchanged(fill);
-    if (plain) return false;
+    for (const std::string_view fill : fills) namesPlain_ = namesPlain_ && !fill.empty() && PassesUnchanged(fill);
+}
+
+bool CommandPathCheck::Changes(std::string_view line, const ChatType& type) const {
+    if (namesPlain_ && PassesUnchanged(line)) return false;
     std::vector<ChatChange> changes;
-    static_cast<void>(PassCommandPath(Fill(line, type, names, nullptr, kEmptyStandIn), engine, &changes));
+    static_cast<void>(PassCommandPath(Fill(line, type, names_, nullptr, kEmptyStandIn), engine_, &changes));
     return !changes.empty();
 }
 

@@ -74,6 +74,19 @@ SaidChatLine SayChatLine(std::string_view line, const ChatType& type, GameEngine
 bool ChangedOnCommandPath(std::string_view line, const ChatType& type, GameEngine engine,
                           const ChatSampleNames& names = {});
 
+// ChangedOnCommandPath for many lines with the same engine and names; the
+// names are looked at once.
+class CommandPathCheck {
+public:
+    explicit CommandPathCheck(GameEngine engine, const ChatSampleNames& names = {});
+    bool Changes(std::string_view line, const ChatType& type) const;
+
+private:
+    GameEngine engine_;
+    ChatSampleNames names_;
+    bool namesPlain_;  // every text a placeholder can become passes unchanged
+};
+
 // True for the changes that come from the command path, not from a placeholder.
 bool IsCommandPathChange(ChatChangeKind kind);
 

@@ -1,5 +1,7 @@
 #include "core/text_rules.h"
 
+#include <iterator>
+
 #include "core/game_file_kinds.h"
 #include "core/relative_path.h"
 
@@ -74,12 +76,25 @@ TextFault EnteredTextFault(FieldId field, std::string_view text) {
 }
 
 TextFault WrittenTextFault(FieldId field, std::string_view text) {
-    if (const TextFault stored = StoredTextFault(field, text); stored != TextFault::None) return stored;
+    // One pass over the text, without a branch per byte, finds any control
+    // character and which of the rules' characters it holds; the faults
+    // then count in the rules' order.
+    unsigned char control = 0;
+    unsigned char held[std::size(kCharacterFaults)] = {};
+    for (const char ch : text) {
+        control |= static_cast<unsigned char>(IsControl(ch));
+        for (std::size_t rule = 0; rule < std::size(kCharacterFaults); ++rule) {
+            held[rule] |= static_cast<unsigned char>(ch == kCharacterFaults[rule].character);
+        }
+    }
+    if (control != 0) return TextFault::ControlCharacter;
+    if (IsFileNameField(field)) {
+        if (const TextFault name = FileNameFault(text); name != TextFault::None) return name;
+    }
     const std::string_view refused = Field(field).refused;
-    for (const CharacterFault& rule : kCharacterFaults) {
-        if (refused.find(rule.character) != std::string_view::npos &&
-            text.find(rule.character) != std::string_view::npos) {
-            return rule.fault;
+    for (std::size_t rule = 0; rule < std::size(kCharacterFaults); ++rule) {
+        if (held[rule] != 0 && refused.find(kCharacterFaults[rule].character) != std::string_view::npos) {
+            return kCharacterFaults[rule].fault;
         }
     }
     return TextFault::None;

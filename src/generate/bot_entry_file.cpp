@@ -1,6 +1,7 @@
 #include "generate/bot_entry_file.h"
 
 #include <string_view>
+#include <utility>
 
 #include "core/game_file_kinds.h"
 #include "core/record_fields.h"
@@ -52,7 +53,7 @@ GameFile BotEntryFile(const GenerationTexts& texts, bool buildFolders) {
     AppendEntryLine(content, Field(FieldId::model).entryKey, model);
     AppendEntryLine(content, Field(FieldId::main_file).entryKey, std::string(kBotsFolder) + "/" + texts.mainFileName);
     content += "}\n";
-    return MakeGameFile(std::nullopt, (buildFolders ? "scripts/" : "") + cleanName + ".bot", content);
+    return MakeGameFile(std::nullopt, (buildFolders ? "scripts/" : "") + cleanName + ".bot", std::move(content));
 }
 
 }  // namespace zelk

@@ -51,19 +51,14 @@ std::size_t EscapedWithReferences(const char* line, char (&out)[kConvertedRoom])
 // a pair that the cut would split, or a lone backslash left at the end when
 // escaping ran out of room, loses its backslash too; otherwise it would
 // escape the closing quote and the game would reject the whole chat file.
+// Pairs are counted from the start of each run of backslashes, so the run
+// that ends at the cut decides: an odd one ends in a backslash without its
+// partner.
 std::size_t QuotedLength(std::string_view text) {
     const std::size_t limit = std::min(text.size(), kMaxQuotedText);
-    std::size_t at = 0;
-    while (at < limit) {
-        if (text[at] != '\\') {
-            ++at;
-        } else if (at + 1 < limit) {
-            at += 2;
-        } else {
-            return at;
-        }
-    }
-    return limit;
+    std::size_t run = 0;
+    while (run < limit && text[limit - 1 - run] == '\\') ++run;
+    return run % 2 == 1 ? limit - 1 : limit;
 }
 
 }  // namespace
@@ -86,16 +81,26 @@ int ChatLineRoom(std::string_view line) {
     return static_cast<int>(std::min(escapedRoom, quotedRoom));
 }
 
+std::size_t ConvertChatLine(const char (&line)[kChatLineSize], char (&converted)[kChatLineSize]) {
+    if (line[0] == '\0') {
+        converted[0] = '\0';
+        return 0;
+    }
+    char references[kConvertedRoom];
+    const std::string_view text(references, EscapedWithReferences(line, references));
+    const std::size_t length = QuotedLength(text);
+    converted[0] = '"';
+    std::memcpy(converted + 1, text.data(), length);
+    converted[length + 1] = '"';
+    converted[length + 2] = '\0';
+    return length + 2;
+}
+
 void ConvertChatLine(char (&line)[kChatLineSize]) {
     line[kChatLineSize - 1] = '\0';
-    if (line[0] == '\0') return;
-    char converted[kConvertedRoom];
-    const std::string_view text(converted, EscapedWithReferences(line, converted));
-    const std::size_t length = QuotedLength(text);
-    line[0] = '"';
-    std::memcpy(line + 1, text.data(), length);
-    line[length + 1] = '"';
-    line[length + 2] = '\0';
+    char converted[kChatLineSize];
+    const std::size_t length = ConvertChatLine(line, converted);
+    std::memcpy(line, converted, length + 1);
 }
 
 void ConvertChatLines(ChatBlock& chat) {

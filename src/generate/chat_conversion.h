@@ -3,6 +3,7 @@
 // "Hi #RANDOM_PLAYER#, I am #BOT_NAME#" gives "\"Hi \", 1, \", I am \", 0, \"\"".
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/bot_record.h"
@@ -13,6 +14,10 @@ namespace zelk {
 // result has at most 79 characters and never ends a quoted piece with a
 // lone backslash.
 void ConvertChatLine(char (&line)[kChatLineSize]);
+
+// The same into another slot, the line left as it is; returns the length
+// of the converted line. The line needs no terminator in its last byte.
+std::size_t ConvertChatLine(const char (&line)[kChatLineSize], char (&converted)[kChatLineSize]);
 
 // How many more characters a chat line as typed can take before the
 // conversion above would cut it: the room left once it is escaped (79

@@ -1,5 +1,7 @@
 #include "generate/chat_file.h"
 
+#include <utility>
+
 #include "core/bot_defaults.h"
 #include "core/chat_types.h"
 #include "generate/chat_conversion.h"
@@ -23,7 +25,8 @@ GameFile ChatFile(const ChatBlock& chat, int variant, const BotRecord& bot) {
     return ChatFile(chat, file, chatName, std::string(FieldText(bot.name)));
 }
 
-GameFile ChatFile(ChatBlock chat, const GameFileName& file, const std::string& chatName, const std::string& botName) {
+GameFile ChatFile(const ChatBlock& chat, const GameFileName& file, const std::string& chatName,
+                  const std::string& botName) {
     std::string content;
     content.reserve(32768);
     WriteWeightHeader(content, file.stored, botName);
@@ -31,7 +34,7 @@ GameFile ChatFile(ChatBlock chat, const GameFileName& file, const std::string& c
     content += chatName;
     content += "\"\n{\n\t#include \"teamplay.h\"\n\n";
 
-    ConvertChatLines(chat);
+    char converted[kChatLineSize];
     for (const ChatType& type : ChatTypes()) {
         if (StartsChatGroup(type)) content += kGroupSeparator;
         content += "\n\ttype \"";
@@ -42,7 +45,7 @@ GameFile ChatFile(ChatBlock chat, const GameFileName& file, const std::string& c
         for (const auto& line : chat.chat_lines[type.number]) {
             if (line[0] == '\0') continue;
             content += "\t\t";
-            content += line;
+            content.append(converted, ConvertChatLine(line, converted));
             content += ";\n";
         }
         content += "\t} //end type\n";
@@ -50,7 +53,7 @@ GameFile ChatFile(ChatBlock chat, const GameFileName& file, const std::string& c
     content += "} //end ";
     content += chatName;
     content += " chat\n";
-    return MakeGameFile(GameFileKind::Chat, WithDotC(file.relative), content);
+    return MakeGameFile(GameFileKind::Chat, WithDotC(file.relative), std::move(content));
 }
 
 }  // namespace zelk

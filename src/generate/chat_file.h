@@ -10,10 +10,10 @@
 
 namespace zelk {
 
-// The file under its resolved relative name, holding the chat of that name.
-// The block is a copy: its lines are converted there, so the record keeps
-// the lines as typed.
-GameFile ChatFile(ChatBlock chat, const GameFileName& file, const std::string& chatName, const std::string& botName);
+// The file under its resolved relative name, holding the chat of that name;
+// each line is written converted, the block keeps the lines as typed.
+GameFile ChatFile(const ChatBlock& chat, const GameFileName& file, const std::string& chatName,
+                  const std::string& botName);
 
 // The same with the names resolved for a variant: 0 one file for all levels;
 // 1, 2, 3 the file of block 0, 1, 2.

@@ -12,9 +12,10 @@ std::optional<std::string> ChangedChatLineWarning(const BotRecord& bot, bool per
     ListedWarning warning(
         "The players will see these chat lines differently from how they were typed (the game changes "
         "them on their way); they were written as they are:");
+    // The maintained engine changes all that the original one does, and ';' too.
+    const CommandPathCheck commandPath(GameEngine::Maintained);
     ForEachWrittenChatLine(bot, perSkill, [&](const WrittenChatLine& written) {
-        // The maintained engine changes all that the original one does, and ';' too.
-        if (!ChangedOnCommandPath(written.line, written.type, GameEngine::Maintained)) return;
+        if (!commandPath.Changes(written.line, written.type)) return;
         const SaidChatLine said = SayChatLine(written.line, written.type, GameEngine::Maintained);
         std::string reasons;
         for (const ChatChange& change : said.changes) {
@@ -31,8 +32,8 @@ std::optional<std::string> ChangedChatLineWarning(const BotRecord& bot, bool per
 
 std::vector<std::string> GenerationWarnings(const BotRecord& bot, bool perSkill) {
     std::vector<std::string> warnings;
-    if (auto unfilled = UnfilledPlaceholderWarning(bot, perSkill)) warnings.push_back(*unfilled);
-    if (auto changed = ChangedChatLineWarning(bot, perSkill)) warnings.push_back(*changed);
+    if (auto unfilled = UnfilledPlaceholderWarning(bot, perSkill)) warnings.push_back(std::move(*unfilled));
+    if (auto changed = ChangedChatLineWarning(bot, perSkill)) warnings.push_back(std::move(*changed));
     return warnings;
 }
 

@@ -1,5 +1,7 @@
 #include "generate/game_files.h"
 
+#include <cstring>
+
 #include "generate/bot_entry_file.h"
 #include "generate/characteristic_file.h"
 #include "generate/chat_file.h"
@@ -34,21 +36,24 @@ constexpr KindCodes kKindCodes[] = {
 
 }  // namespace
 
-GameFile MakeGameFile(std::optional<GameFileKind> kind, std::string path, std::string_view content) {
-    GameFile file{kind, std::move(path), {}};
-    file.bytes.reserve(content.size() + content.size() / 16);
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const std::size_t newline = content.find('\n', start);
-        if (newline == std::string_view::npos) {
-            file.bytes.append(content.substr(start));
-            break;
-        }
-        file.bytes.append(content.substr(start, newline - start));
-        file.bytes += "\r\n";
-        start = newline + 1;
+GameFile MakeGameFile(std::optional<GameFileKind> kind, std::string path, std::string content) {
+    // Each "\n" becomes "\r\n" in place: the lines move back from the end.
+    std::vector<std::size_t> lineEnds;
+    for (std::size_t at = content.find('\n'); at != std::string::npos; at = content.find('\n', at + 1)) {
+        lineEnds.push_back(at);
     }
-    return file;
+    std::size_t from = content.size();
+    content.resize(content.size() + lineEnds.size());
+    std::size_t to = content.size();
+    for (auto end = lineEnds.rbegin(); end != lineEnds.rend(); ++end) {
+        const std::size_t rest = from - (*end + 1);
+        to -= rest;
+        std::memmove(content.data() + to, content.data() + *end + 1, rest);
+        content[--to] = '\n';
+        content[--to] = '\r';
+        from = *end;
+    }
+    return GameFile{kind, std::move(path), std::move(content)};
 }
 
 GameFiles BuildGameFiles(const BotRecord& bot, const GenerationTexts& texts, const AppSettings& settings) {

@@ -25,7 +25,7 @@ struct GameFile {
 };
 
 // A file from the content a writer built with "\n" line ends.
-GameFile MakeGameFile(std::optional<GameFileKind> kind, std::string path, std::string_view content);
+GameFile MakeGameFile(std::optional<GameFileKind> kind, std::string path, std::string content);
 
 inline bool IsBotEntry(const GameFile& file) { return !file.kind.has_value(); }
 

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/skill_fields.h"
 #include "generate/game_file_text.h"
@@ -102,7 +103,7 @@ GameFile WeightFile(GameFileKind kind, const SkillBlock& skill, std::span<const 
         AppendScaled(content, FieldValue(skill, field), field.scale);
         content += '\n';
     }
-    return MakeGameFile(kind, WithDotC(file.relative), content);
+    return MakeGameFile(kind, WithDotC(file.relative), std::move(content));
 }
 
 }  // namespace
