@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -79,6 +80,30 @@ std::string ResolveTarget(const std::string& path) {
     return current.string();
 }
 
+#ifndef _WIN32
+// The process's file-creation mask, read once: reading it means setting it
+// for a moment, which other threads creating files would notice.
+mode_t CreationMask() {
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    return mask;
+}
+
+// Six letters or digits that make a temporary file's name unique; the file
+// is made exclusively, so a name taken already is only tried again.
+std::string UniqueSuffix() {
+    static constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::minstd_rand generator(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
+    std::string suffix(6, ' ');
+    for (char& ch : suffix) ch = kCharacters[pick(generator)];
+    return suffix;
+}
+#endif
+
 // The temporary file takes the permissions of the target it replaces
 // (targetMode), or those a new file gets.
 std::FILE* CreateTemporaryBeside(const std::string& target, [[maybe_unused]] std::optional<unsigned> targetMode,
@@ -91,16 +116,20 @@ std::FILE* CreateTemporaryBeside(const std::string& target, [[maybe_unused]] std
     }
     return nullptr;
 #else
-    std::string pattern = prefix + "XXXXXX";
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return nullptr;
-    if (targetMode) {
-        ::fchmod(fd, static_cast<mode_t>(*targetMode & 07777));
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+    // Made with the mode it ends with, so that most files need no chmod: the
+    // target's own, or what the creation mask leaves of rw for all.
+    const mode_t wanted = targetMode ? static_cast<mode_t>(*targetMode & 07777) : 0666;
+    std::string pattern;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        pattern = prefix + UniqueSuffix();
+        fd = ::open(pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, wanted);
+        if (fd < 0 && errno != EEXIST) return nullptr;
     }
+    if (fd < 0) return nullptr;
+    // The mask took bits of the target's mode away, or the target has
+    // set-id or sticky bits, which creating does not always keep.
+    if (targetMode && (wanted & (CreationMask() | 07000)) != 0) ::fchmod(fd, wanted);
     temporaryPath = pattern;
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
