@@ -91,17 +91,30 @@ bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholde
     return false;
 }
 
-std::optional<PlaceholderAt> FindPlaceholderIn(std::string_view line, std::size_t from) {
-    while (true) {
-        const std::size_t open = line.find('#', from);
-        if (open == std::string_view::npos) return std::nullopt;
-        const std::size_t close = line.find('#', open + 1);
-        if (close == std::string_view::npos) return std::nullopt;
-        if (const ChatPlaceholder* found = FindChatPlaceholder(line.substr(open, close - open + 1))) {
-            return PlaceholderAt{open, found};
-        }
-        from = open + 1;
+// Every name is '#', at least one other character and '#', with no '#'
+// between: the text from one '#' to the next is a placeholder exactly when
+// the text from that '#' starts with its name.
+constexpr bool NamesHoldNoInnerMark() {
+    for (const ChatPlaceholder& placeholder : kPlaceholders) {
+        const std::string_view name = placeholder.name;
+        if (name.size() < 3 || name.front() != '#' || name.back() != '#') return false;
+        if (name.substr(1, name.size() - 2).find('#') != std::string_view::npos) return false;
     }
+    return true;
+}
+static_assert(NamesHoldNoInnerMark());
+
+std::optional<PlaceholderAt> FindPlaceholderIn(std::string_view line, std::size_t from) {
+    for (std::size_t open = line.find('#', from); open != std::string_view::npos; open = line.find('#', open + 1)) {
+        const std::string_view rest = line.substr(open);
+        if (rest.size() < 3) return std::nullopt;
+        for (const ChatPlaceholder& placeholder : kPlaceholders) {
+            if (placeholder.name[1] == rest[1] && rest.starts_with(placeholder.name)) {
+                return PlaceholderAt{open, &placeholder};
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 int VariablesPassed(const ChatType& type) {

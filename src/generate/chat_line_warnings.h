@@ -4,7 +4,6 @@
 // typed. `--strict` refuses a bot that has any.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,12 @@
 
 namespace zelk {
 
-// The warning that lists one line for each written chat response that the
-// players see changed by the game's command path, with each reason ("skill
-// 1, Game Enter, response 2: \"see // you\" is said as \"see\": the text
-// from // or /* on is cut"), or nothing when there are none.
-std::optional<std::string> ChangedChatLineWarning(const BotRecord& bot, bool perSkill);
-
-// Every warning of a generation, in the order they are shown.
+// Every warning of a generation, in the order they are shown: the chat
+// lines whose placeholder their situation does not get, then one line for
+// each written chat response that the players see changed by the game's
+// command path, with each reason ("skill 1, Game Enter, response 2: \"see
+// // you\" is said as \"see\": the text from // or /* on is cut"). Both
+// walk the written lines once.
 std::vector<std::string> GenerationWarnings(const BotRecord& bot, bool perSkill);
 
 }  // namespace zelk

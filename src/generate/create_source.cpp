@@ -14,7 +14,6 @@
 #include "generate/generation_codes.h"
 #include "generate/generation_texts.h"
 #include "generate/source_check.h"
-#include "generate/written_chat_lines.h"
 #include "platform/file_lock.h"
 #include "platform/file_set.h"
 #include "platform/paths.h"
@@ -119,14 +118,6 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
     return "Source not created, the bot folder must be one folder name below the base folder "
            "(Base Model Dir setting, or --bot-folder): \"" +
            std::string(botFolder) + "\"";
-}
-
-std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill) {
-    ListedWarning warning(
-        "These chat lines use a placeholder that the game does not fill in where they are said "
-        "(it shows \"[invalid var]\" or someone else); they were written as they are:");
-    ListUnfilledPlaceholders(bot, perSkill, warning);
-    return std::move(warning).Take();
 }
 
 bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {

@@ -26,8 +26,4 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
 // cleaned bot name.
 std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings);
 
-// The warning that lists the chat lines whose placeholder their situation
-// does not get, or nothing when there are none.
-std::optional<std::string> UnfilledPlaceholderWarning(const BotRecord& bot, bool perSkill);
-
 }  // namespace zelk

@@ -97,16 +97,20 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
     return std::nullopt;
 }
 
-void ListUnfilledPlaceholders(const BotRecord& bot, bool perSkill, ListedWarning& warning) {
-    ForEachWrittenChatLine(bot, perSkill, [&](const WrittenChatLine& written) {
-        for (auto found = FindPlaceholderIn(written.line, 0); found;
-             found = FindPlaceholderIn(written.line, found->at + found->placeholder->name.size())) {
-            if (IsPlaceholderFilled(written.type, *found->placeholder)) continue;
-            std::string& line = warning.NextLine();
-            AppendChatLinePlace(line, written);
-            line.append(": ").append(found->placeholder->name);
-        }
-    });
+ListedWarning UnfilledPlaceholderListing() {
+    return ListedWarning(
+        "These chat lines use a placeholder that the game does not fill in where they are said "
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:");
+}
+
+void ListUnfilledPlaceholders(const WrittenChatLine& written, ListedWarning& warning) {
+    for (auto found = FindPlaceholderIn(written.line, 0); found;
+         found = FindPlaceholderIn(written.line, found->at + found->placeholder->name.size())) {
+        if (IsPlaceholderFilled(written.type, *found->placeholder)) continue;
+        std::string& line = warning.NextLine();
+        AppendChatLinePlace(line, written);
+        line.append(": ").append(found->placeholder->name);
+    }
 }
 
 }  // namespace zelk

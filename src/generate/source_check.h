@@ -25,8 +25,12 @@ namespace zelk {
 // perSkill.
 std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts, bool perSkill);
 
-// Lists one line for each placeholder of a written chat response that its
+// The warning of the chat lines whose placeholder their situation does not
+// get, before any line is listed.
+ListedWarning UnfilledPlaceholderListing();
+
+// Lists one line for each placeholder of the written chat response that its
 // situation does not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").
-void ListUnfilledPlaceholders(const BotRecord& bot, bool perSkill, ListedWarning& warning);
+void ListUnfilledPlaceholders(const WrittenChatLine& written, ListedWarning& warning);
 
 }  // namespace zelk
