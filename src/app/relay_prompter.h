@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/prompter.h"
@@ -18,7 +19,7 @@ public:
         m_shown.push_back(text);
         m_next.Message(text, caption);
     }
-    void Warning(const std::string& text) override { m_next.Warning(text); }
+    void Warning(std::string text) override { m_next.Warning(std::move(text)); }
     bool AskYesNo(const std::string& text, const std::string& caption) override {
         return m_next.AskYesNo(text, caption);
     }

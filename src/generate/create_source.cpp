@@ -147,7 +147,7 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");
-    for (const std::string& warning : GenerationWarnings(bot, settings.TabSkill)) prompter.Warning(warning);
+    for (std::string& warning : GenerationWarnings(bot, settings.TabSkill)) prompter.Warning(std::move(warning));
     return true;
 }
 

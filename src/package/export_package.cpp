@@ -1,6 +1,7 @@
 #include "package/export_package.h"
 
 #include <string_view>
+#include <utility>
 
 #include "core/bot_defaults.h"
 #include "package/archive_path.h"
@@ -43,7 +44,7 @@ bool ReportRefusedEntry(const std::vector<PackageEntry>& entries, Prompter& prom
 }  // namespace
 
 bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std::string& path, Prompter& prompter) {
-    const BotPackageEntries collected = CollectBotEntries(bot, settings);
+    BotPackageEntries collected = CollectBotEntries(bot, settings);
     if (!collected.refusal.empty()) {
         for (const std::string& text : collected.refusal) prompter.Message(OfThePackage(text));
         return false;
@@ -55,7 +56,7 @@ bool ExportPackage(const BotRecord& bot, const AppSettings& settings, const std:
         return false;
     }
     prompter.Message("Package created:\n" + path + "\n" + PackageContentsLine(collected.entries));
-    for (const std::string& text : collected.warnings) prompter.Warning(text);
+    for (std::string& text : collected.warnings) prompter.Warning(std::move(text));
     return true;
 }
 

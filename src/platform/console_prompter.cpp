@@ -1,10 +1,12 @@
 #include "platform/console_prompter.h"
 
+#include <utility>
+
 namespace zelk {
 
 void ConsolePrompter::Message(const std::string& text, const std::string&) { messages_.push_back(text); }
 
-void ConsolePrompter::Warning(const std::string& text) { warnings_.push_back(text); }
+void ConsolePrompter::Warning(std::string text) { warnings_.push_back(std::move(text)); }
 
 bool ConsolePrompter::AskYesNo(const std::string& text, const std::string&) {
     questions_.push_back(text);

@@ -20,7 +20,7 @@ public:
         : filePath_(std::move(filePath)), answerYes_(answerYes) {}
 
     void Message(const std::string& text, const std::string& caption = {}) override;
-    void Warning(const std::string& text) override;
+    void Warning(std::string text) override;
     bool AskYesNo(const std::string& text, const std::string& caption) override;
     // Yes to questions answers Discard (the tool never keeps unsaved work),
     // otherwise Cancel.

@@ -36,7 +36,7 @@ public:
     // A warning about what was done: shown as a message unless the user
     // interface keeps warnings apart (the command-line tool prints them on
     // stderr).
-    virtual void Warning(const std::string& text) { Message(text); }
+    virtual void Warning(std::string text) { Message(text); }
 
     // A question with Yes and No and the warning icon; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
