@@ -1,6 +1,9 @@
 #include "core/chat_placeholders.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 
 namespace zelk {
 namespace {
@@ -81,14 +84,30 @@ std::vector<const ChatPlaceholder*> PlaceholdersGiven(const ChatType& type) {
     return given;
 }
 
-bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholder) {
+// The situations that fill a placeholder in as what it means: those that
+// give its variable under any name of the same meaning.
+constexpr Situations FilledIn(const ChatPlaceholder& placeholder) {
+    Situations filled = 0;
     for (const ChatPlaceholder& given : kPlaceholders) {
-        if (IsPlaceholderGiven(type, given) && given.variable == placeholder.variable &&
-            given.meaning == placeholder.meaning) {
-            return true;
-        }
+        if (given.variable == placeholder.variable && given.meaning == placeholder.meaning) filled |= given.givenIn;
     }
-    return false;
+    return filled;
+}
+
+constexpr auto kFilledIn = [] {
+    std::array<Situations, std::size(kPlaceholders)> filled{};
+    for (std::size_t at = 0; at < filled.size(); ++at) filled[at] = FilledIn(kPlaceholders[at]);
+    return filled;
+}();
+
+bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholder) {
+    // A placeholder of the table is looked up; a copy is worked out.
+    const std::less<const ChatPlaceholder*> before;
+    const bool inTable =
+        !before(&placeholder, std::begin(kPlaceholders)) && before(&placeholder, std::end(kPlaceholders));
+    const Situations filled =
+        inTable ? kFilledIn[static_cast<std::size_t>(&placeholder - std::begin(kPlaceholders))] : FilledIn(placeholder);
+    return (filled & Only(type.number)) != 0;
 }
 
 // Every name is '#', at least one other character and '#', with no '#'
