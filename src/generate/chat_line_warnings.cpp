@@ -33,7 +33,11 @@ void ListChangedChatLine(const WrittenChatLine& written, const CommandPathCheck&
 }  // namespace
 
 std::vector<std::string> GenerationWarnings(const BotRecord& bot, bool perSkill) {
-    ListedWarning unfilled = UnfilledPlaceholderListing();
+    // The placeholder warning is counted first and made as long as it gets.
+    std::size_t unfilledCount = 0;
+    ForEachWrittenChatLine(
+        bot, perSkill, [&](const WrittenChatLine& written) { unfilledCount += CountUnfilledPlaceholders(written); });
+    ListedWarning unfilled = UnfilledPlaceholderListing(unfilledCount);
     ListedWarning changed = ChangedChatLineListing();
     // The maintained engine changes all that the original one does, and ';' too.
     const CommandPathCheck commandPath(GameEngine::Maintained);

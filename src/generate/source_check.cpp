@@ -1,7 +1,6 @@
 #include "generate/source_check.h"
 
 #include <algorithm>
-#include <functional>
 #include <string_view>
 
 #include "core/bot_defaults.h"
@@ -97,20 +96,43 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
     return std::nullopt;
 }
 
-ListedWarning UnfilledPlaceholderListing() {
+namespace {
+
+// Calls found with each placeholder of the line that its situation does not get.
+template <typename Found>
+void ForEachUnfilledPlaceholder(const WrittenChatLine& written, Found found) {
+    for (auto at = FindPlaceholderIn(written.line, 0); at;
+         at = FindPlaceholderIn(written.line, at->at + at->placeholder->name.size())) {
+        if (!IsPlaceholderFilled(written.type, *at->placeholder)) found(*at->placeholder);
+    }
+}
+
+}  // namespace
+
+std::size_t CountUnfilledPlaceholders(const WrittenChatLine& written) {
+    std::size_t count = 0;
+    ForEachUnfilledPlaceholder(written, [&](const ChatPlaceholder&) { ++count; });
+    return count;
+}
+
+ListedWarning UnfilledPlaceholderListing(std::size_t unfilled) {
+    std::size_t longestName = 0;
+    for (const ChatPlaceholder& placeholder : ChatPlaceholders()) {
+        longestName = std::max(longestName, placeholder.name.size());
+    }
+    const std::size_t longestLine = 1 + LongestChatLinePlace() + 2 + longestName;
     return ListedWarning(
         "These chat lines use a placeholder that the game does not fill in where they are said "
-        "(it shows \"[invalid var]\" or someone else); they were written as they are:");
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:",
+        unfilled * longestLine);
 }
 
 void ListUnfilledPlaceholders(const WrittenChatLine& written, ListedWarning& warning) {
-    for (auto found = FindPlaceholderIn(written.line, 0); found;
-         found = FindPlaceholderIn(written.line, found->at + found->placeholder->name.size())) {
-        if (IsPlaceholderFilled(written.type, *found->placeholder)) continue;
+    ForEachUnfilledPlaceholder(written, [&](const ChatPlaceholder& placeholder) {
         std::string& line = warning.NextLine();
         AppendChatLinePlace(line, written);
-        line.append(": ").append(found->placeholder->name);
-    }
+        line.append(": ").append(placeholder.name);
+    });
 }
 
 }  // namespace zelk

@@ -6,7 +6,7 @@
 // cannot fill in: a placeholder its chat situation does not get.
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +25,13 @@ namespace zelk {
 // perSkill.
 std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts, bool perSkill);
 
+// How many placeholders of the written chat response its situation does not
+// get: the lines the warning below lists for it.
+std::size_t CountUnfilledPlaceholders(const WrittenChatLine& written);
+
 // The warning of the chat lines whose placeholder their situation does not
-// get, before any line is listed.
-ListedWarning UnfilledPlaceholderListing();
+// get, before any line is listed, with room for that many lines.
+ListedWarning UnfilledPlaceholderListing(std::size_t unfilled);
 
 // Lists one line for each placeholder of the written chat response that its
 // situation does not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").

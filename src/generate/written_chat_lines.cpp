@@ -1,5 +1,6 @@
 #include "generate/written_chat_lines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <utility>
@@ -7,18 +8,6 @@
 #include "core/field_text.h"
 
 namespace zelk {
-
-void ForEachWrittenChatLine(const BotRecord& bot, bool perSkill,
-                            const std::function<void(const WrittenChatLine&)>& visit) {
-    const int blocks = perSkill ? kSkillLevels : 1;
-    for (int block = 0; block < blocks; ++block) {
-        for (const ChatType& type : ChatTypes()) {
-            for (int response = 0; response < kChatResponses; ++response) {
-                visit({block, type, response, FieldText(bot.skills[block].chat.chat_lines[type.number][response])});
-            }
-        }
-    }
-}
 
 void AppendChatLinePlace(std::string& text, const WrittenChatLine& written) {
     char skill[12];
@@ -33,7 +22,15 @@ void AppendChatLinePlace(std::string& text, const WrittenChatLine& written) {
         .append(response, static_cast<std::size_t>(responseEnd - response));
 }
 
+std::size_t LongestChatLinePlace() {
+    std::size_t longestName = 0;
+    for (const ChatType& type : ChatTypes()) longestName = std::max(longestName, type.displayName.size());
+    // "skill 5, ", the name, ", response 10"
+    return 9 + longestName + 13;
+}
+
 std::string& ListedWarning::NextLine() {
+    if (!listed_) text_.reserve(text_.size() + expected_);
     listed_ = true;
     text_ += '\n';
     return text_;
