@@ -17,6 +17,7 @@
 #ifdef _WIN32
 #include <process.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -142,27 +143,46 @@ std::FILE* CreateTemporaryBeside(const std::string& target, [[maybe_unused]] std
 
 fs::path FolderOf(const fs::path& target) { return target.has_parent_path() ? target.parent_path() : fs::path("."); }
 
+// Calls visit with the name of each entry of the folder (none when it cannot
+// be read).
+template <typename Visit>
+void ForEachNameIn(const fs::path& folder, Visit visit) {
+#ifdef _WIN32
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        visit(it->path().filename().string());
+    }
+#else
+    // Names only, without a path object each: the folder is read before
+    // every generation.
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) visit(std::string_view(entry->d_name));
+    ::closedir(dir);
+#endif
+}
+
 // Removes, from one folder, what writers of the targets named left behind
 // when they were killed before they could clean up: temporary files of those
 // targets whose process has ended. Those of a writer still running are left
 // alone.
 void RemoveStaleTemporariesIn(const fs::path& folder, const std::vector<std::string>& targetNames) {
-    std::error_code error;
     std::vector<fs::path> stale;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
+    ForEachNameIn(folder, [&](std::string_view name) {
         const std::size_t marker = name.rfind(TemporaryInfix());
-        if (marker == std::string::npos) continue;
-        const std::string_view target = std::string_view(name).substr(0, marker);
+        if (marker == std::string_view::npos) return;
+        const std::string_view target = name.substr(0, marker);
         bool ours = false;
         for (const std::string& targetName : targetNames) ours = ours || target == targetName;
-        if (!ours) continue;
+        if (!ours) return;
         const std::optional<long> owner =
-            TemporaryOwner(std::string_view(name).substr(marker + std::string_view(TemporaryInfix()).size()));
-        if (owner && !ProcessIsRunning(*owner) && fs::is_regular_file(it->symlink_status(error))) {
-            stale.push_back(it->path());
-        }
-    }
+            TemporaryOwner(name.substr(marker + std::string_view(TemporaryInfix()).size()));
+        if (!owner || ProcessIsRunning(*owner)) return;
+        fs::path path = folder / fs::path(std::string(name));
+        std::error_code error;
+        if (fs::is_regular_file(fs::symlink_status(path, error))) stale.push_back(std::move(path));
+    });
+    std::error_code error;
     for (const fs::path& path : stale) fs::remove(path, error);
 }
 
@@ -288,10 +308,15 @@ bool OutputFile::Replace() {
     if (!finished_) return false;
     finished_ = false;
     if (temporary_.empty()) return true;  // a device, written in place
+#ifdef _WIN32
     std::error_code error;
     fs::rename(temporary_, target_, error);
-    if (error) {
-        Fail(error.value());
+    const int failure = error ? error.value() : 0;
+#else
+    const int failure = ::rename(temporary_.c_str(), target_.c_str()) == 0 ? 0 : errno;
+#endif
+    if (failure != 0) {
+        Fail(failure);
         Abandon();
         return false;
     }
