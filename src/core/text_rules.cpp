@@ -1,7 +1,5 @@
 #include "core/text_rules.h"
 
-#include <iterator>
-
 #include "core/game_file_kinds.h"
 #include "core/relative_path.h"
 
@@ -55,9 +53,10 @@ std::string_view DescribeTextFault(TextFault fault) {
 bool IsFileNameField(FieldId field) { return KindNamedBy(field) != nullptr; }
 
 TextFault StoredTextFault(FieldId field, std::string_view text) {
-    for (char ch : text) {
-        if (IsControl(ch)) return TextFault::ControlCharacter;
-    }
+    // Without a branch per byte: every chat line is checked before each generation.
+    unsigned char control = 0;
+    for (const char ch : text) control |= static_cast<unsigned char>(IsControl(ch));
+    if (control != 0) return TextFault::ControlCharacter;
     return IsFileNameField(field) ? FileNameFault(text) : TextFault::None;
 }
 
@@ -76,25 +75,12 @@ TextFault EnteredTextFault(FieldId field, std::string_view text) {
 }
 
 TextFault WrittenTextFault(FieldId field, std::string_view text) {
-    // One pass over the text, without a branch per byte, finds any control
-    // character and which of the rules' characters it holds; the faults
-    // then count in the rules' order.
-    unsigned char control = 0;
-    unsigned char held[std::size(kCharacterFaults)] = {};
-    for (const char ch : text) {
-        control |= static_cast<unsigned char>(IsControl(ch));
-        for (std::size_t rule = 0; rule < std::size(kCharacterFaults); ++rule) {
-            held[rule] |= static_cast<unsigned char>(ch == kCharacterFaults[rule].character);
-        }
-    }
-    if (control != 0) return TextFault::ControlCharacter;
-    if (IsFileNameField(field)) {
-        if (const TextFault name = FileNameFault(text); name != TextFault::None) return name;
-    }
+    if (const TextFault stored = StoredTextFault(field, text); stored != TextFault::None) return stored;
     const std::string_view refused = Field(field).refused;
-    for (std::size_t rule = 0; rule < std::size(kCharacterFaults); ++rule) {
-        if (held[rule] != 0 && refused.find(kCharacterFaults[rule].character) != std::string_view::npos) {
-            return kCharacterFaults[rule].fault;
+    for (const CharacterFault& rule : kCharacterFaults) {
+        if (refused.find(rule.character) != std::string_view::npos &&
+            text.find(rule.character) != std::string_view::npos) {
+            return rule.fault;
         }
     }
     return TextFault::None;
