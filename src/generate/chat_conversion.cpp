@@ -103,10 +103,4 @@ void ConvertChatLine(char (&line)[kChatLineSize]) {
     std::memcpy(line, converted, length + 1);
 }
 
-void ConvertChatLines(ChatBlock& chat) {
-    for (auto& situation : chat.chat_lines) {
-        for (auto& line : situation) ConvertChatLine(line);
-    }
-}
-
 }  // namespace zelk

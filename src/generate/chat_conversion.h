@@ -25,7 +25,4 @@ std::size_t ConvertChatLine(const char (&line)[kChatLineSize], char (&converted)
 // (77). Negative: how many characters would be cut.
 int ChatLineRoom(std::string_view line);
 
-// Converts all 280 lines of the block in place, in chat-type order.
-void ConvertChatLines(ChatBlock& chat);
-
 }  // namespace zelk

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -93,11 +96,20 @@ mode_t CreationMask() {
     return mask;
 }
 
+// The system's randomness, or the clock where it has none to give.
+std::uint_fast32_t SuffixSeed() {
+    try {
+        return std::random_device{}();
+    } catch (const std::exception&) {
+        return static_cast<std::uint_fast32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+}
+
 // Six letters or digits that make a temporary file's name unique; the file
 // is made exclusively, so a name taken already is only tried again.
 std::string UniqueSuffix() {
     static constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::minstd_rand generator(std::random_device{}());
+    thread_local std::minstd_rand generator(SuffixSeed());
     std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
     std::string suffix(6, ' ');
     for (char& ch : suffix) ch = kCharacters[pick(generator)];

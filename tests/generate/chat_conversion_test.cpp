@@ -1,6 +1,7 @@
 // Chat lines as typed against the lines the chat file carries.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -114,21 +115,25 @@ TEST(ChatConversionTest, LongLinesFullOfEscapesStayReadable) {
     }
 }
 
-TEST(ChatConversionTest, BlockConvertsEachLineOnItsOwn) {
-    auto chat = std::make_unique<ChatBlock>();
-    std::memset(chat.get(), 0, sizeof(ChatBlock));
-    SetText(chat->chat_lines[0][0], std::string(40, 'a') + "\"" + std::string(38, 'b'));
-    SetText(chat->chat_lines[0][1], "next #BOT_NAME#");
-    SetText(chat->chat_lines[27][9], "#BOT_NAME2#");
+TEST(ChatConversionTest, IntoAnotherSlotLeavesTheLineAsTypedAndGivesTheLength) {
+    for (const ConversionCase& c : kCases) {
+        char line[kChatLineSize] = {};
+        SetText(line, c.typed);
+        char before[kChatLineSize];
+        std::memcpy(before, line, sizeof line);
+        char converted[kChatLineSize];
+        const std::size_t length = ConvertChatLine(line, converted);
+        EXPECT_EQ(std::string(converted), c.converted) << c.what;
+        EXPECT_EQ(length, c.converted.size()) << c.what;
+        EXPECT_EQ(std::memcmp(line, before, sizeof line), 0) << c.what;
+    }
     // A slot without a terminator counts as its first 79 characters.
-    std::memset(chat->chat_lines[13][4], 'c', kChatLineSize);
-
-    ConvertChatLines(*chat);
-    EXPECT_EQ(std::string(chat->chat_lines[0][0]), Quoted(std::string(40, 'a') + "\\\"" + std::string(35, 'b')));
-    EXPECT_EQ(std::string(chat->chat_lines[0][1]), R"("next ", 0, "")");
-    EXPECT_EQ(std::string(chat->chat_lines[27][9]), R"("", 1, "")");
-    EXPECT_EQ(std::string(chat->chat_lines[13][4]), Quoted(std::string(77, 'c')));
-    EXPECT_EQ(std::string(chat->chat_lines[5][5]), "");
+    char unterminated[kChatLineSize];
+    std::memset(unterminated, 'c', sizeof unterminated);
+    char converted[kChatLineSize];
+    EXPECT_EQ(ConvertChatLine(unterminated, converted), 79u);
+    EXPECT_EQ(std::string(converted), Quoted(std::string(77, 'c')));
+    EXPECT_EQ(unterminated[kChatLineSize - 1], 'c');
 }
 
 }  // namespace
