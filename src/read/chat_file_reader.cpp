@@ -120,6 +120,7 @@ void ReadSituation(ScriptTokens& tokens, const ChatType& type, ChatFileRead& rea
             lines.push_back(std::move(message->text));
         }
     }
+    if (first) read.responses[type.number] = response;
     tokens.TakePunct('}');
 }
 

@@ -19,6 +19,7 @@ struct ChatFileRead {
     bool anyChat = false;    // any chat block at all
     std::array<bool, kChatTypeCount> present{};
     std::array<std::vector<std::string>, kChatTypeCount> lines;  // at most ten each
+    std::array<int, kChatTypeCount> responses{};                 // the messages of each situation, those left out too
     std::vector<std::string> leftOut;                            // what could not be stored, one line each
 };
 

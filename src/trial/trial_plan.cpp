@@ -14,13 +14,16 @@ const PackageEntry* FindEntry(const std::vector<PackageEntry>& entries, const st
     return nullptr;
 }
 
-// The lines the chat file holds, read back by the game's syntax.
+// The lines the chat file holds, read back by the game's syntax. Each one
+// counts, also one that reading it into a bot would leave out (a line whose
+// placeholders read back as longer names no longer fits its slot): the game
+// holds it all the same.
 void CountWrittenLines(const std::vector<PackageEntry>& entries, SkillPlan& plan) {
     const PackageEntry* file = FindEntry(entries, "botfiles/" + plan.chatFile);
     if (file == nullptr) return;
     ChatFileRead read = ReadChatFile(file->bytes, plan.chatName);
     for (int type = 0; type < kChatTypeCount; ++type) {
-        plan.writtenLines[type] = static_cast<int>(read.lines[type].size());
+        plan.writtenLines[type] = read.responses[type];
         plan.written[type] = std::move(read.lines[type]);
     }
 }

@@ -63,6 +63,11 @@ const std::vector<EdgeBot>& EdgeBots() {
          "--per-skill"},
         {"every chat situation filled at every level", EveryChatSituationFilled(), "--per-skill"},
         {"custom file names in subfolders", FilesInSubfolders(), "--per-skill"},
+        // Read back, #BOT_NAME# is #RANDOM_PLAYER2# there (the same variable):
+        // too long for the slot, so reading leaves the line out; the game holds it.
+        {"a line that reads back too long under its placeholder's other name",
+         {"skill1.chat.death_cratered.1=#BOT_NAME# " + std::string(67, 'x')},
+         "--no-per-skill"},
     };
     return bots;
 }
