@@ -51,7 +51,7 @@ public:
     static constexpr int kCmdUndo = 32792;
     static constexpr int kCmdRedo = 32793;
     static constexpr int kCmdHelp = 32794;
-    static constexpr int kMenuRecentBots = 32795;
+    static constexpr int kMenuRecentBots = 32797;
     static constexpr int kMenuEdit = 32796;
     static constexpr int kCmdLoadBot = 32772;
     static constexpr int kCmdNewBot = 32786;

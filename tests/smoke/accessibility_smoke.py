@@ -357,7 +357,6 @@ def main(scenario=None, prepare=None, usage=__doc__, arguments=None):
         if prepare is not None:
             prepare(work)
         log = open(os.path.join(work, "zelk.log"), "w")
-        log = open(os.path.join(work, "zelk.log"), "w")
         extra = arguments(cli, work, env) if arguments else []
         run(cli, work, lambda: processes.start([zelk] + extra, cwd=work, env=env, stdout=log,
                                                stderr=subprocess.STDOUT), scenario)
