@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QUndoCommand>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "qt/latin1.h"
 
@@ -11,19 +13,25 @@ namespace {
 
 bool SameBot(const BotRecord& a, const BotRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// One change: the whole bot before and after it. The change has already
-// been made when the step is pushed, so its first redo does nothing.
+// One change: the whole bot before and after it, and for a step that puts
+// another bot in place (Read Source, Open Game Bot) the project file the
+// bot belongs to before and after. An edit leaves that file as it is: the
+// bot stays with the file it was last saved to, also after a Save As. The
+// change has already been made when the step is pushed, so its first redo
+// does nothing.
 class BotStep : public QUndoCommand {
 public:
-    BotStep(BotHistory& history, const QString& text, EditRun run, const BotRecord& before,
-            const std::string& pathBefore, const BotRecord& after, const std::string& pathAfter)
+    using Path = std::optional<std::string>;
+
+    BotStep(BotHistory& history, const QString& text, EditRun run, const BotRecord& before, Path pathBefore,
+            const BotRecord& after, Path pathAfter)
         : QUndoCommand(text),
           m_history(history),
           m_run(run),
           m_before(std::make_unique<BotRecord>(before)),
           m_after(std::make_unique<BotRecord>(after)),
-          m_pathBefore(pathBefore),
-          m_pathAfter(pathAfter) {}
+          m_pathBefore(std::move(pathBefore)),
+          m_pathAfter(std::move(pathAfter)) {}
 
     void undo() override { m_history.Show(*m_before, m_pathBefore); }
     void redo() override {
@@ -37,8 +45,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const BotStep*>(other);
         *m_after = *next->m_after;
-        m_pathAfter = next->m_pathAfter;
-        setObsolete(SameBot(*m_before, *m_after) && m_pathBefore == m_pathAfter);
+        setObsolete(SameBot(*m_before, *m_after));
         return true;
     }
 
@@ -46,7 +53,7 @@ private:
     BotHistory& m_history;
     EditRun m_run;
     std::unique_ptr<BotRecord> m_before, m_after;
-    std::string m_pathBefore, m_pathAfter;
+    Path m_pathBefore, m_pathAfter;
     bool m_done = false;
 };
 
@@ -72,7 +79,7 @@ void BotHistory::MarkSaved(const std::string& projectPath) {
 
 bool BotHistory::Commit(const QString& what, EditRun run) {
     if (SameBot(*m_current, m_bot)) return false;
-    Push(what, run, m_projectPath);
+    Push(what, run, std::nullopt);
     return true;
 }
 
@@ -82,18 +89,19 @@ void BotHistory::Replace(const BotRecord& replacement, const QString& what) {
     m_showBot();
 }
 
-void BotHistory::Push(const QString& what, EditRun run, const std::string& pathAfter) {
-    const std::string pathBefore = m_projectPath;
+void BotHistory::Push(const QString& what, EditRun run, const std::optional<std::string>& pathAfter) {
+    std::optional<std::string> pathBefore;
+    if (pathAfter) pathBefore = m_projectPath;
     auto* step = new BotStep(*this, what, run, *m_current, pathBefore, m_bot, pathAfter);
     *m_current = m_bot;
-    m_projectPath = pathAfter;
+    if (pathAfter) m_projectPath = *pathAfter;
     m_stack.push(step);
 }
 
-void BotHistory::Show(const BotRecord& bot, const std::string& projectPath) {
+void BotHistory::Show(const BotRecord& bot, const std::optional<std::string>& projectPath) {
     m_bot = bot;
     *m_current = bot;
-    m_projectPath = projectPath;
+    if (projectPath) m_projectPath = *projectPath;
     m_showBot();
 }
 

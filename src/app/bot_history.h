@@ -1,8 +1,8 @@
 // The bot's history for Edit > Undo and Redo: every change to the bot is one
-// step, holding the bot before and after it, and the project file the bot
-// belongs to. The step the bot was last saved, loaded or started at is the
-// stack's clean state: the window's title marks changes exactly when the
-// history stands elsewhere.
+// step, holding the bot before and after it, and, for a step that puts
+// another bot in place, the project file the bot belongs to. The step the
+// bot was last saved, loaded or started at is the stack's clean state: the
+// window's title marks changes exactly when the history stands elsewhere.
 #pragma once
 
 #include <QObject>
@@ -10,6 +10,7 @@
 #include <QUndoStack>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/bot_record.h"
@@ -47,11 +48,14 @@ public:
     // The project file's name without its folder ("zoë.zlk"), or "untitled".
     QString DisplayName() const;
 
-    // What the commands put in place (used by the steps).
-    void Show(const BotRecord& bot, const std::string& projectPath);
+    // What the steps put in place: the bot, and the project file it belongs
+    // to when the step changes that.
+    void Show(const BotRecord& bot, const std::optional<std::string>& projectPath);
 
 private:
-    void Push(const QString& what, EditRun run, const std::string& pathAfter);
+    // pathAfter: the project file the bot belongs to after the step, or
+    // nothing for an edit, which leaves it as it is.
+    void Push(const QString& what, EditRun run, const std::optional<std::string>& pathAfter);
 
     BotRecord& m_bot;
     std::function<void()> m_showBot;

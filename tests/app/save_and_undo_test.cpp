@@ -233,6 +233,35 @@ TEST_F(SaveAndUndoTest, UndoOfReadSourceGivesTheProjectFileBack) {
     EXPECT_STREQ(OnDisk(start.file("tom.zlk"))->name, "Tom");
 }
 
+// An edit undone and redone after a save leaves the bot with the file it was
+// saved to: Save then writes that file, and the file kept by Save As stays.
+TEST_F(SaveAndUndoTest, UndoAndRedoOfAnEditKeepTheFileTheBotWasSavedTo) {
+    Start();
+    TypeName("Zed");
+    prompter.fileAnswers = {start.file("zed.zlk")};
+    Trigger(Main::kCmdSaveBot);
+    Trigger(Main::kCmdUndo);
+    EXPECT_EQ(Title(), "zed.zlk* - Zelk");
+    Trigger(Main::kCmdRedo);
+    EXPECT_EQ(Title(), "zed.zlk - Zelk");
+    Trigger(Main::kCmdSaveBot);
+    EXPECT_EQ(prompter.saveDialogs.size(), 1u);
+}
+
+TEST_F(SaveAndUndoTest, UndoAndRedoAfterSaveAsKeepTheBotWithTheNewFile) {
+    StartWithTom();
+    TypeName("Tomas");
+    prompter.fileAnswers = {start.file("other.zlk")};
+    Trigger(Main::kCmdSaveBotAs);
+    Trigger(Main::kCmdUndo);
+    Trigger(Main::kCmdRedo);
+    EXPECT_EQ(Title(), "other.zlk - Zelk");
+    TypeName("Tomek");
+    Trigger(Main::kCmdSaveBot);
+    EXPECT_STREQ(OnDisk(start.file("other.zlk"))->name, "Tomek");
+    EXPECT_STREQ(OnDisk(start.file("tom.zlk"))->name, "Tom");
+}
+
 TEST_F(SaveAndUndoTest, LoadAndNewBotStartANewHistory) {
     StartWithTom();
     TypeName("Tomas");
