@@ -90,8 +90,8 @@ private:
 // True for the changes that come from the command path, not from a placeholder.
 bool IsCommandPathChange(ChatChangeKind kind);
 
-// The reason in words: "#FIRST_PLACE# is not given here: the game prints
-// \"[invalid var]\"", "the text from // or /* on is cut", ...
+// The reason in words: "#FIRST_PLACE# is not filled in here: the game prints
+// \"[invalid var]\"", "the text from // on, and from /* to */, is cut", ...
 std::string DescribeChatChange(const ChatChange& change);
 
 }  // namespace zelk

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <iterator>
 
 namespace zelk {
@@ -102,11 +101,13 @@ constexpr auto kFilledIn = [] {
 
 bool IsPlaceholderFilled(const ChatType& type, const ChatPlaceholder& placeholder) {
     // A placeholder of the table is looked up; a copy is worked out.
-    const std::less<const ChatPlaceholder*> before;
-    const bool inTable =
-        !before(&placeholder, std::begin(kPlaceholders)) && before(&placeholder, std::end(kPlaceholders));
-    const Situations filled =
-        inTable ? kFilledIn[static_cast<std::size_t>(&placeholder - std::begin(kPlaceholders))] : FilledIn(placeholder);
+    Situations filled = 0;
+    bool found = false;
+    for (std::size_t at = 0; at < kFilledIn.size() && !found; ++at) {
+        found = &kPlaceholders[at] == &placeholder;
+        if (found) filled = kFilledIn[at];
+    }
+    if (!found) filled = FilledIn(placeholder);
     return (filled & Only(type.number)) != 0;
 }
 

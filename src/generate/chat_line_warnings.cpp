@@ -1,14 +1,57 @@
 #include "generate/chat_line_warnings.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "core/chat_path.h"
-#include "generate/source_check.h"
+#include "core/chat_placeholders.h"
 #include "generate/written_chat_lines.h"
 
 namespace zelk {
 
 namespace {
+
+// Calls found with each placeholder of the line that its situation does not get.
+template <typename Found>
+void ForEachUnfilledPlaceholder(const WrittenChatLine& written, Found found) {
+    for (auto at = FindPlaceholderIn(written.line, 0); at;
+         at = FindPlaceholderIn(written.line, at->at + at->placeholder->name.size())) {
+        if (!IsPlaceholderFilled(written.type, *at->placeholder)) found(*at->placeholder);
+    }
+}
+
+// How many placeholders of the written chat response its situation does not
+// get: the lines its warning lists for it.
+std::size_t CountUnfilledPlaceholders(const WrittenChatLine& written) {
+    std::size_t count = 0;
+    ForEachUnfilledPlaceholder(written, [&](const ChatPlaceholder&) { ++count; });
+    return count;
+}
+
+// The warning of the chat lines whose placeholder their situation does not
+// get, before any line is listed, with room for that many lines.
+ListedWarning UnfilledPlaceholderListing(std::size_t unfilled) {
+    std::size_t longestName = 0;
+    for (const ChatPlaceholder& placeholder : ChatPlaceholders()) {
+        longestName = std::max(longestName, placeholder.name.size());
+    }
+    const std::size_t longestLine = 1 + LongestChatLinePlace() + 2 + longestName;
+    return ListedWarning(
+        "These chat lines use a placeholder that the game does not fill in where they are said "
+        "(it shows \"[invalid var]\" or someone else); they were written as they are:",
+        unfilled * longestLine);
+}
+
+// One line for each placeholder of the response that its situation does
+// not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").
+void ListUnfilledPlaceholders(const WrittenChatLine& written, ListedWarning& warning) {
+    ForEachUnfilledPlaceholder(written, [&](const ChatPlaceholder& placeholder) {
+        std::string& line = warning.NextLine();
+        AppendChatLinePlace(line, written);
+        line.append(": ").append(placeholder.name);
+    });
+}
 
 ListedWarning ChangedChatLineListing() {
     return ListedWarning(

@@ -15,8 +15,8 @@ namespace zelk {
 // lines whose placeholder their situation does not get, then one line for
 // each written chat response that the players see changed by the game's
 // command path, with each reason ("skill 1, Game Enter, response 2: \"see
-// // you\" is said as \"see\": the text from // or /* on is cut"). Both
-// walk the written lines once.
+// // you\" is said as \"see\": the text from // on, and from /* to */, is
+// cut"). The placeholder warning is counted first and made that long at once.
 std::vector<std::string> GenerationWarnings(const BotRecord& bot, bool perSkill);
 
 }  // namespace zelk

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "core/bot_defaults.h"
-#include "core/chat_placeholders.h"
 #include "core/chat_types.h"
 #include "core/skill_fields.h"
 #include "core/text_rules.h"
@@ -94,45 +93,6 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
         if (auto found = CheckBlock(bot, texts, block, perSkill || block == 0)) return found;
     }
     return std::nullopt;
-}
-
-namespace {
-
-// Calls found with each placeholder of the line that its situation does not get.
-template <typename Found>
-void ForEachUnfilledPlaceholder(const WrittenChatLine& written, Found found) {
-    for (auto at = FindPlaceholderIn(written.line, 0); at;
-         at = FindPlaceholderIn(written.line, at->at + at->placeholder->name.size())) {
-        if (!IsPlaceholderFilled(written.type, *at->placeholder)) found(*at->placeholder);
-    }
-}
-
-}  // namespace
-
-std::size_t CountUnfilledPlaceholders(const WrittenChatLine& written) {
-    std::size_t count = 0;
-    ForEachUnfilledPlaceholder(written, [&](const ChatPlaceholder&) { ++count; });
-    return count;
-}
-
-ListedWarning UnfilledPlaceholderListing(std::size_t unfilled) {
-    std::size_t longestName = 0;
-    for (const ChatPlaceholder& placeholder : ChatPlaceholders()) {
-        longestName = std::max(longestName, placeholder.name.size());
-    }
-    const std::size_t longestLine = 1 + LongestChatLinePlace() + 2 + longestName;
-    return ListedWarning(
-        "These chat lines use a placeholder that the game does not fill in where they are said "
-        "(it shows \"[invalid var]\" or someone else); they were written as they are:",
-        unfilled * longestLine);
-}
-
-void ListUnfilledPlaceholders(const WrittenChatLine& written, ListedWarning& warning) {
-    ForEachUnfilledPlaceholder(written, [&](const ChatPlaceholder& placeholder) {
-        std::string& line = warning.NextLine();
-        AppendChatLinePlace(line, written);
-        line.append(": ").append(placeholder.name);
-    });
 }
 
 }  // namespace zelk

@@ -2,18 +2,15 @@
 // with a character its place in the files cannot carry (text_rules.h), a
 // file name that would leave the chosen folder, a name with nothing to name
 // the files by, a negative characteristic (the game drops the skill level)
-// and a negative weight (it loses its sign). Also what the game reads but
-// cannot fill in: a placeholder its chat situation does not get.
+// and a negative weight (it loses its sign).
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/bot_record.h"
 #include "generate/generation_texts.h"
-#include "generate/written_chat_lines.h"
 
 namespace zelk {
 
@@ -24,17 +21,5 @@ namespace zelk {
 // not checked. The texts are those read for the generation with the same
 // perSkill.
 std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const GenerationTexts& texts, bool perSkill);
-
-// How many placeholders of the written chat response its situation does not
-// get: the lines the warning below lists for it.
-std::size_t CountUnfilledPlaceholders(const WrittenChatLine& written);
-
-// The warning of the chat lines whose placeholder their situation does not
-// get, before any line is listed, with room for that many lines.
-ListedWarning UnfilledPlaceholderListing(std::size_t unfilled);
-
-// Lists one line for each placeholder of the written chat response that its
-// situation does not get ("skill 1, Game Exit, response 2: #FIRST_PLACE#").
-void ListUnfilledPlaceholders(const WrittenChatLine& written, ListedWarning& warning);
 
 }  // namespace zelk
