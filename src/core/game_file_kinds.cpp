@@ -6,10 +6,10 @@ namespace zelk {
 namespace {
 
 constexpr GameFileKindFacts kKinds[] = {
-    {GameFileKind::Characteristic, 'c', FieldId::main_file, FieldGroup::Characteristic, "main"},
-    {GameFileKind::WeaponWeights, 'w', FieldId::weapon_file, FieldGroup::WeaponWeight, "weapon weights"},
-    {GameFileKind::ItemWeights, 'i', FieldId::item_file, FieldGroup::ItemWeight, "item weights"},
-    {GameFileKind::Chat, 't', FieldId::chat_file, FieldGroup::Chat, "chat"},
+    {GameFileKind::Characteristic, 'c', FieldId::main_file, FieldGroup::Characteristic},
+    {GameFileKind::WeaponWeights, 'w', FieldId::weapon_file, FieldGroup::WeaponWeight},
+    {GameFileKind::ItemWeights, 'i', FieldId::item_file, FieldGroup::ItemWeight},
+    {GameFileKind::Chat, 't', FieldId::chat_file, FieldGroup::Chat},
 };
 
 constexpr bool KindsFollowTheirEnum() {

@@ -16,10 +16,9 @@ enum class GameFileKind { Characteristic, WeaponWeights, ItemWeights, Chat };
 
 struct GameFileKindFacts {
     GameFileKind kind;
-    char letter;            // of the derived name: "_c", "_w", "_i", "_t"
-    FieldId nameField;      // main_file, weapon_file, item_file, chat_file
-    FieldGroup group;       // the skill-block fields written in it
-    std::string_view noun;  // "weapon weights": how messages call the file
+    char letter;        // of the derived name: "_c", "_w", "_i", "_t"
+    FieldId nameField;  // main_file, weapon_file, item_file, chat_file
+    FieldGroup group;   // the skill-block fields written in it
 };
 
 // The folder below botfiles that holds the script files, and that the bot

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cctype>
 
+#include "read/ascii_case.h"
+
 namespace zelk {
 namespace {
 
@@ -18,8 +20,6 @@ void Keep(List& list, Item&& item) {
     if (list.size() < kMostKept) list.push_back(std::forward<Item>(item));
 }
 constexpr std::string_view kMapMissing = "Can't find map";
-
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // A whole decimal number at the start of the text; the rest is left in it.
 bool TakeNumber(std::string_view& text, int& number) {
@@ -49,14 +49,14 @@ bool ParseChatCount(std::string_view line, std::string& type, int& count) {
 
 // The game's error and warning lines.
 bool IsErrorLine(std::string_view line) {
-    return StartsWith(line, "Error:") || StartsWith(line, "Fatal:") || StartsWith(line, "WARNING:") ||
-           StartsWith(line, kMapMissing) || line.find("Can't use keys or values with a") != std::string_view::npos;
+    return line.starts_with("Error:") || line.starts_with("Fatal:") || line.starts_with("WARNING:") ||
+           line.starts_with(kMapMissing) || line.find("Can't use keys or values with a") != std::string_view::npos;
 }
 
 // "ClientUserinfoChanged: N ...\skill\ S.00..."
 bool ParseUserInfo(std::string_view line, int& client, int& skill) {
     constexpr std::string_view kPrefix = "ClientUserinfoChanged: ";
-    if (!StartsWith(line, kPrefix)) return false;
+    if (!line.starts_with(kPrefix)) return false;
     line.remove_prefix(kPrefix.size());
     if (!TakeNumber(line, client)) return false;
     const std::size_t key = line.find("\\skill\\");
@@ -68,11 +68,7 @@ bool ParseUserInfo(std::string_view line, int& client, int& skill) {
 
 }  // namespace
 
-bool SameGameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
+bool SameGameName(std::string_view a, std::string_view b) { return EqualsIgnoringCase(a, b); }
 
 std::string WithoutColourCodes(std::string_view line) {
     std::string clean;
@@ -182,7 +178,7 @@ bool ServerLog::TakeChatLine(const std::string& raw) {
     if (maybeCount_) {
         std::string candidate = std::move(*maybeCount_);
         maybeCount_.reset();
-        if (StartsWith(raw, kDashes)) {
+        if (raw.starts_with(kDashes)) {
             // The next situation's count after fewer lines than counted.
             chatLinesLeft_ = 0;
             if (StartChatList(WithoutColourCodes(candidate))) awaitingDashes_ = false;
@@ -192,7 +188,7 @@ bool ServerLog::TakeChatLine(const std::string& raw) {
     }
     if (awaitingDashes_) {
         awaitingDashes_ = false;
-        if (StartsWith(raw, kDashes)) return true;
+        if (raw.starts_with(kDashes)) return true;
         chatLinesLeft_ = 0;  // not the game's layout: the line is read as any other
         return false;
     }
@@ -218,13 +214,13 @@ void ServerLog::TakeLine(std::string raw) {
     if (TakeChatLine(raw)) return;
 
     const std::string line = WithoutColourCodes(raw);
-    if (StartsWith(line, "------- BotLib Initialization")) botLibrary_ = true;
+    if (line.starts_with("------- BotLib Initialization")) botLibrary_ = true;
 
     constexpr std::string_view kSkillStart = "loaded skill ";
-    if (StartsWith(line, kSkillStart)) {
+    if (line.starts_with(kSkillStart)) {
         std::string_view rest = std::string_view(line).substr(kSkillStart.size());
         int skill = 0;
-        if (TakeNumber(rest, skill) && StartsWith(rest, " from ") &&
+        if (TakeNumber(rest, skill) && rest.starts_with(" from ") &&
             SameGameName(rest.substr(6), characteristicFile_)) {
             TakeSkillStart(skill);
         }
@@ -234,7 +230,7 @@ void ServerLog::TakeLine(std::string raw) {
     if (StartChatList(line)) return;
     SkillLog* skill = Current();
     if (skill && skill->Decided()) skill = nullptr;
-    if (skill && StartsWith(line, "loaded ")) {
+    if (skill && line.starts_with("loaded ")) {
         const std::string_view rest = std::string_view(line).substr(7);
         const std::size_t from = rest.find(" from ");
         if (from == std::string_view::npos)
@@ -260,7 +256,7 @@ void ServerLog::TakeLine(std::string raw) {
         return;
     }
     constexpr std::string_view kBegin = "ClientBegin: ";
-    if (StartsWith(line, kBegin)) {
+    if (line.starts_with(kBegin)) {
         std::string_view rest = std::string_view(line).substr(kBegin.size());
         if (TakeNumber(rest, client)) {
             if (SkillLog* began = OfClient(client)) began->entered = true;
@@ -281,7 +277,7 @@ void ServerLog::TakeLine(std::string raw) {
         return;
     }
     Keep(otherErrors_, line);
-    if (StartsWith(line, kMapMissing)) gaveUp_ = true;
+    if (line.starts_with(kMapMissing)) gaveUp_ = true;
 }
 
 }  // namespace zelk

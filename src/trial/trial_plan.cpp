@@ -1,5 +1,6 @@
 #include "trial/trial_plan.h"
 
+#include "core/game_file_kinds.h"
 #include "generate/generation_texts.h"
 #include "package/bot_package.h"
 #include "read/chat_file_reader.h"
@@ -21,11 +22,8 @@ const PackageEntry* FindEntry(const std::vector<PackageEntry>& entries, const st
 void CountWrittenLines(const std::vector<PackageEntry>& entries, SkillPlan& plan) {
     const PackageEntry* file = FindEntry(entries, "botfiles/" + plan.chatFile);
     if (file == nullptr) return;
-    ChatFileRead read = ReadChatFile(file->bytes, plan.chatName);
-    for (int type = 0; type < kChatTypeCount; ++type) {
-        plan.writtenLines[type] = read.responses[type];
-        plan.written[type] = std::move(read.lines[type]);
-    }
+    const ChatFileRead read = ReadChatFile(file->bytes, plan.chatName);
+    for (int type = 0; type < kChatTypeCount; ++type) plan.writtenLines[type] = read.responses[type];
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ TrialPlan PlanTrial(const BotRecord& bot, const AppSettings& settings, const std
     plan.entries = std::move(collected.entries);
     const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
     plan.botName = texts.name;
-    plan.characteristicFile = "bots/" + texts.mainFileName;
+    plan.characteristicFile = std::string(kBotsFolder) + "/" + texts.mainFileName;
     for (int skill : skills) {
         const LevelTexts& level = texts.levels[EditedBlockOfSkill(skill)];
         SkillPlan skillPlan;

@@ -22,8 +22,7 @@ struct SkillPlan {
     std::string weaponFile;
     std::string chatFile;
     std::string chatName;
-    std::array<int, kChatTypeCount> writtenLines{};                // per situation, in ChatTypes order
-    std::array<std::vector<std::string>, kChatTypeCount> written;  // the lines as the chat file holds them
+    std::array<int, kChatTypeCount> writtenLines{};  // per situation, in ChatTypes order
 };
 
 struct TrialPlan {

@@ -56,9 +56,7 @@ std::vector<ChatCheck> CheckChats(const SkillPlan& plan, const SkillLog& log) {
     return checks;
 }
 
-// report.chats is in ChatTypes order: entry n is the situation whose lines
-// the plan holds in written[n].
-void AddChatProblems(const SkillPlan& plan, SkillReport& report) {
+void AddChatProblems(SkillReport& report) {
     for (const ChatCheck& check : report.chats) {
         if (check.held < 0) {
             report.problems.push_back("the game did not list the chat situation " + check.type);
@@ -71,7 +69,6 @@ void AddChatProblems(const SkillPlan& plan, SkillReport& report) {
     // written: the game prints them before its command path, with the
     // variables filled in for whoever is on the map and its synonyms swapped
     // in at random, so they differ from the written lines without a fault.
-    (void)plan;
 }
 
 SkillReport JudgeSkill(const TrialPlan& plan, const SkillPlan& skill, const SkillLog& log) {
@@ -101,7 +98,7 @@ SkillReport JudgeSkill(const TrialPlan& plan, const SkillPlan& skill, const Skil
                                   GameWordsAbout(log, missing->path));
     } else {
         report.chats = CheckChats(skill, log);
-        AddChatProblems(skill, report);
+        AddChatProblems(report);
         if (!log.errors.empty() || log.setupFailed) {
             report.problems.push_back("the game could not set the bot up" + level +
                                       GameWordsAbout(log, skill.chatFile));
