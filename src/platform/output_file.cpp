@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -16,6 +12,7 @@
 #include <vector>
 
 #include "platform/regular_file.h"
+#include "platform/unique_name.h"
 
 #ifdef _WIN32
 #include <process.h>
@@ -95,26 +92,6 @@ mode_t CreationMask() {
     }();
     return mask;
 }
-
-// The system's randomness, or the clock where it has none to give.
-std::uint_fast32_t SuffixSeed() {
-    try {
-        return std::random_device{}();
-    } catch (const std::exception&) {
-        return static_cast<std::uint_fast32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-}
-
-// Six letters or digits that make a temporary file's name unique; the file
-// is made exclusively, so a name taken already is only tried again.
-std::string UniqueSuffix() {
-    static constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::minstd_rand generator(SuffixSeed());
-    std::uniform_int_distribution<std::size_t> pick(0, kCharacters.size() - 1);
-    std::string suffix(6, ' ');
-    for (char& ch : suffix) ch = kCharacters[pick(generator)];
-    return suffix;
-}
 #endif
 
 // The temporary file takes the permissions of the target it replaces
@@ -135,7 +112,7 @@ std::FILE* CreateTemporaryBeside(const std::string& target, [[maybe_unused]] std
     std::string pattern;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        pattern = prefix + UniqueSuffix();
+        pattern = prefix + UniqueNameCharacters(6);
         fd = ::open(pattern.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, wanted);
         if (fd < 0 && errno != EEXIST) return nullptr;
     }
