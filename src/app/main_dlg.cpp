@@ -80,8 +80,9 @@ CMainDlg::CMainDlg(BotRecord& bot, AppSettings& settings, ModalRunner& runner, P
     connect(m_tabWeightSkill, &QTabBar::currentChanged, this, &CMainDlg::OnWeightSkillTabSelected);
     // After every command and editor what changed in the bot becomes a step
     // of its history, named as the command or button that changed it.
+    // Help is left out: its window stays open and keeps the keyboard.
     for (QAction* action : m_menuBar->findChildren<QAction*>()) {
-        if (action->menu() || action->isSeparator()) continue;
+        if (action->menu() || action->isSeparator() || action->objectName() == IdName(kCmdHelp)) continue;
         connect(action, &QAction::triggered, this, [this, action] { AfterCommand(action->text()); });
     }
     for (QPushButton* button : findChildren<QPushButton*>()) {

@@ -148,6 +148,8 @@ private:
     void ShowResult(const QString& text);
     // Save Bot: to the bot's project file, or asking for one.
     bool SaveToProjectFile();
+    // Save Bot As: always asking for the file.
+    bool SaveAs();
     void Saved(const std::string& path);
     void Loaded(const std::string& path);
     void NoteProjectFile(const std::string& path, const QString& done);

@@ -55,14 +55,16 @@ void CMainDlg::ReplaceBot(const BotRecord& replacement, const QString& what) {
 
 bool CMainDlg::SaveToProjectFile() {
     const std::string path = m_history->ProjectPath();
-    if (path.empty()) {
-        std::string chosen;
-        if (!SaveBot(m_bot, m_settings, m_prompter, &chosen)) return false;
-        Saved(chosen);
-        return true;
-    }
+    if (path.empty()) return SaveAs();
     if (!SaveBotFile(m_bot, path, m_prompter)) return false;
     Saved(path);
+    return true;
+}
+
+bool CMainDlg::SaveAs() {
+    std::string chosen;
+    if (!SaveBot(m_bot, m_settings, m_prompter, &chosen)) return false;
+    Saved(chosen);
     return true;
 }
 

@@ -31,10 +31,7 @@ void CMainDlg::Confirm(bool accepted, const char* changed, const char* unchanged
 
 void CMainDlg::OnSaveBot() { static_cast<void>(SaveToProjectFile()); }  // the outcome was shown
 
-void CMainDlg::OnSaveBotAs() {
-    std::string path;
-    if (SaveBot(m_bot, m_settings, m_prompter, &path)) Saved(path);
-}
+void CMainDlg::OnSaveBotAs() { static_cast<void>(SaveAs()); }  // the outcome was shown
 
 void CMainDlg::OnLoadBot() {
     if (!MayDropChanges()) return;

@@ -80,7 +80,8 @@ COpenGameBotDlg::~COpenGameBotDlg() = default;
 bool COpenGameBotDlg::SetFolder(const std::string& folder) {
     m_list->clear();
     m_bots = {};
-    m_folder->setText(FromLatin1(folder));
+    m_folder->setText(FromLocalPath(folder));
+    m_status->setToolTip({});
     std::string problem;
     m_view = folder.empty() ? nullptr : GameFolderView::Of(folder, problem);
     if (!m_view) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <algorithm>
 
+#include "core/number_text.h"
+
 namespace zelk {
 
 QString FromLatin1(const char* text, std::size_t size) {
@@ -24,12 +26,8 @@ void CopyBytesToField(const std::string& bytes, char* field, std::size_t size) {
 void CopyToField(const QString& text, char* field, std::size_t size) { CopyBytesToField(ToLatin1(text), field, size); }
 
 void CopyTrimmedToField(const QString& text, char* field, std::size_t size) {
-    const auto blank = [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\t'); };
-    qsizetype first = 0;
-    qsizetype end = text.size();
-    while (first < end && blank(text[first])) ++first;
-    while (end > first && blank(text[end - 1])) --end;
-    CopyToField(text.mid(first, end - first), field, size);
+    // Latin-1 keeps every blank where it stood.
+    CopyBytesToField(std::string(TrimBlanks(ToLatin1(text))), field, size);
 }
 
 QString FromLocalPath(const std::string& path) {

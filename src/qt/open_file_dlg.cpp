@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/paths.h"
 #include "qt/control_id.h"
 #include "qt/dialog_parts.h"
 #include "qt/exact_path.h"
@@ -24,11 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kParentRow = -1;  // the item data of ".."
-
-bool IsFolder(const std::string& path) {
-    std::error_code error;
-    return fs::is_directory(path, error);
-}
 
 bool IsFile(const std::string& path) {
     std::error_code error;
@@ -98,7 +94,7 @@ COpenFileDlg::COpenFileDlg(const FileDialogOptions& options, QWidget* parent)
 
     std::error_code error;
     const std::string start =
-        IsFolder(options.initialFolder) ? options.initialFolder : fs::current_path(error).native();
+        IsFolder(options.initialFolder.c_str()) ? options.initialFolder : fs::current_path(error).native();
     EnterFolder(start.empty() ? std::string("/") : start);
     m_fileNameBox->setFocus();  // type a name and press Enter, as in other file dialogs
 }
@@ -141,7 +137,7 @@ void COpenFileDlg::OnActivated(QListWidgetItem* item) {
 
 void COpenFileDlg::OnFolderTyped() {
     const std::string folder = ExactLocalPath(m_folderBox->text());
-    if (IsFolder(folder)) EnterFolder(folder);
+    if (IsFolder(folder.c_str())) EnterFolder(folder);
 }
 
 void COpenFileDlg::accept() {
@@ -157,7 +153,7 @@ void COpenFileDlg::accept() {
     } else {
         path = (m_folder == "/" ? std::string() : m_folder) + "/" + ToLocalPath(typed);
     }
-    if (IsFolder(path)) {
+    if (IsFolder(path.c_str())) {
         EnterFolder(path);
         m_fileNameBox->clear();
     } else if (IsFile(path)) {
