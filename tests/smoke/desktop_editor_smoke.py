@@ -8,7 +8,9 @@ skill in Skill Variables and saves again with Ctrl+S, which now writes the
 same file without a dialog (checked with `zelk-cli show`); changes it once
 more, undoes that editor's OK with Ctrl+Z (the title loses its mark) and saves
 (the file keeps the first value); starts a new bot and reopens the saved one
-from File > Recent Bots.
+from File > Recent Bots; saves it as another file after a change, undoes and
+redoes the change (the bot stays with the new file, and Ctrl+S writes that
+one); and opens the help with F1, which keeps the keyboard.
 
 Exit status 0 when it passed, 1 when it failed, 77 (skipped) when the tools
 it needs are missing.
@@ -19,12 +21,15 @@ import json
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_smoke import (Failure, choose_from_file_menu, do_action, file_name_box, find, find_all,  # noqa: E402
                                  main, open_by_keyboard, poll, press_key, press_keys, shown_message, window_titled)
 
 CONTROL_MASK = 1 << 2  # X11's ControlMask
+SHIFT_MASK = 1 << 0  # X11's ShiftMask
+F1 = 0xffbe  # the F1 keysym
 
 
 def press_ctrl(pyatspi, key):
@@ -34,6 +39,15 @@ def press_ctrl(pyatspi, key):
         press_key(pyatspi, ord(key))
     finally:
         pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+def press_ctrl_shift(pyatspi, key):
+    """Ctrl, Shift and a letter, as one press of the keyboard."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK | SHIFT_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        press_key(pyatspi, ord(key))
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK | SHIFT_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
 
 def said(message):
@@ -137,6 +151,37 @@ def drive(pyatspi, app, cli, work):
     if shown_name != "Smoke":
         raise Failure("the reopened bot's name box shows %r" % shown_name)
     print("reopened from Recent Bots: the name box shows %s" % shown_name)
+
+    # An OK, Save As other.zlk, then Ctrl+Z and Ctrl+Y: the bot stays with
+    # other.zlk, and Ctrl+S writes other.zlk, not smoke.zlk.
+    set_attack_skill(pyatspi, app, main_window, ".600")
+    press_ctrl_shift(pyatspi, "s")
+    save = poll("the save dialog", lambda: window_titled(pyatspi, app, "Save Your Zelk Bot"))
+    other = os.path.join(work, "other.zlk")
+    file_name_box(pyatspi, save).queryEditableText().setTextContents(other)
+    do_action(find(save, "push button", "Save"), "Press")
+    acknowledge(pyatspi, app, main_window, "File saved")
+    expect_title(main_window, "other.zlk - Zelk")
+    focus_in(pyatspi, find(main_window, "push button", "Skill Variables"))
+    press_ctrl(pyatspi, "z")
+    expect_title(main_window, "other.zlk* - Zelk")
+    press_ctrl(pyatspi, "y")
+    expect_title(main_window, "other.zlk - Zelk")
+    press_ctrl(pyatspi, "s")
+    acknowledge(pyatspi, app, main_window, "File saved")
+    if saved_attack_skill(cli, saved) != 730 or saved_attack_skill(cli, other) != 600:
+        raise Failure("after Save As, undo, redo and save: smoke.zlk %r, other.zlk %r"
+                      % (saved_attack_skill(cli, saved), saved_attack_skill(cli, other)))
+    print("Save As, Ctrl+Z, Ctrl+Y, Ctrl+S: other.zlk holds 600, smoke.zlk still 730")
+
+    # F1 opens the help, which keeps the keyboard.
+    press_key(pyatspi, F1)
+    help_window = poll("the help window", lambda: window_titled(pyatspi, app, "Zelk Help"))
+    poll("the help window active", lambda: help_window.getState().contains(pyatspi.STATE_ACTIVE))
+    time.sleep(0.5)  # the main window must not take the keyboard back afterwards
+    if not help_window.getState().contains(pyatspi.STATE_ACTIVE):
+        raise Failure("the main window took the keyboard back from the help window")
+    print("F1: the help window is open and active")
 
 
 def children_of(node):
