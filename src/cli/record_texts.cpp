@@ -17,8 +17,8 @@ std::string StoreUtf8Text(const RecordField& field, char* dest, std::string_view
     if (const TextFault fault = WrittenTextFault(field.id, converted.bytes); fault != TextFault::None) {
         return std::string(DescribeTextFault(fault));
     }
-    if (field.id == FieldId::name && !converted.bytes.empty() && CleanedBotName(converted.bytes).empty()) {
-        return "holds no letter or digit to name the bot's files by";
+    if (field.id == FieldId::name && !converted.bytes.empty() && !CanNameFiles(CleanedBotName(converted.bytes))) {
+        return std::string(kNothingToNameFilesBy);
     }
     const auto width = static_cast<std::size_t>(field.width);
     if (!StoreFieldText(dest, width, converted.bytes)) {

@@ -38,6 +38,9 @@ std::string CleanedBotName(std::string_view name);
 // name the bot's files and folder by: "$?~_" holds none.
 bool CanNameFiles(std::string_view cleanedName);
 
+// What messages say of a name that cannot: "Bot Name holds no letter ...".
+inline constexpr std::string_view kNothingToNameFilesBy = "holds no letter or digit to name the bot's files by";
+
 // The skill digit of a variant: '1', '4', '5' for 1, 2, 3; '\0' for 0.
 char VariantDigit(int variant);
 

@@ -84,8 +84,7 @@ std::optional<std::string> FindUnreadableValue(const BotRecord& bot, const Gener
     }
     // An empty name has a message of its own from the characteristic writer.
     if (!texts.name.empty() && !CanNameFiles(texts.cleanName)) {
-        return std::string(kPrefix) + Named(Field(FieldId::name)) +
-               " holds no letter or digit to name the bot's files by";
+        return std::string(kPrefix) + Named(Field(FieldId::name)) + " " + std::string(kNothingToNameFilesBy);
     }
     for (int block = 0; block < kSkillLevels; ++block) {
         // Without per-skill files only block 0's weights, file names, chat

@@ -170,6 +170,11 @@ const HostileCase kCases[] = {
      {"set", "bot.zlk", "name=!!!"},
      1,
      "Key \"name\": holds no letter or digit to name the bot's files by"},
+    // Kept by cleaning, yet nothing to name files by.
+    {"SetANameOfSignsOnly",
+     {"set", "bot.zlk", "name=$~_"},
+     1,
+     "Key \"name\": holds no letter or digit to name the bot's files by"},
     {"SetANegativeValue", {"set", "bot.zlk", "skill4.camper=-1"}, 1, "Key \"skill4.camper\": is negative"},
     {"ImportANegativeValue", {"import", "negative.json", "-o", "out.zlk"}, 1, "Key \"skills.4.camper\": is negative"},
     // The bot folder is one folder name below the base, whatever it holds.
