@@ -11,7 +11,6 @@
 #include "app/open_game_bot_dlg.h"
 #include "app/project_dir_dlg.h"
 #include "app/test_in_game_dlg.h"
-#include "app/title_texts.h"
 #include "core/bot_commands.h"
 #include "core/bot_defaults.h"
 #include "generate/create_source.h"
@@ -56,10 +55,9 @@ void CMainDlg::OnNewBot() {
 }
 
 void CMainDlg::OnCreateSource() {
-    const int before = m_relay.Shown();
-    // The first message of a success names the bot's folder on its second line.
-    if (CreateSource(m_bot, m_settings, m_prompter) && m_relay.Shown() > before) {
-        ShowResult("Source created in " + SourceFolderOfMessage(m_relay.FirstSince(before)));
+    std::string botFolder;
+    if (CreateSource(m_bot, m_settings, m_prompter, &botFolder)) {
+        ShowResult("Source created in " + FromLatin1(m_prompter.PathText(botFolder)));
     }
 }
 

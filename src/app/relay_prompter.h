@@ -5,7 +5,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/prompter.h"
 
@@ -16,7 +15,8 @@ public:
     explicit RelayPrompter(Prompter& next) : m_next(next) {}
 
     void Message(const std::string& text, const std::string& caption = {}) override {
-        m_shown.push_back(text);
+        ++m_count;
+        m_last = text;
         m_next.Message(text, caption);
     }
     void Warning(std::string text) override { m_next.Warning(std::move(text)); }
@@ -35,15 +35,15 @@ public:
     std::string BrowseForFolder(const std::string& title) override { return m_next.BrowseForFolder(title); }
     std::string PathText(const std::string& path) const override { return m_next.PathText(path); }
 
-    // How many messages were shown, the last one, and the first one after
-    // the first `count` (empty text when there is none).
-    int Shown() const { return static_cast<int>(m_shown.size()); }
-    std::string Last() const { return m_shown.empty() ? std::string() : m_shown.back(); }
-    std::string FirstSince(int count) const { return count >= 0 && count < Shown() ? m_shown[count] : std::string(); }
+    // How many messages were shown, and the last one (empty text when there
+    // is none).
+    int Shown() const { return m_count; }
+    const std::string& Last() const { return m_last; }
 
 private:
     Prompter& m_next;
-    std::vector<std::string> m_shown;
+    int m_count = 0;
+    std::string m_last;
 };
 
 }  // namespace zelk

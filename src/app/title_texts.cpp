@@ -14,9 +14,4 @@ std::string SaveChangesQuestion(const QString& displayName) {
     return ToLatin1(QStringLiteral("Save changes to ") + displayName + QStringLiteral("?"));
 }
 
-QString SourceFolderOfMessage(const std::string& message) {
-    const std::size_t lineEnd = message.find('\n');
-    return lineEnd == std::string::npos ? QString() : FromLatin1(message.substr(lineEnd + 1));
-}
-
 }  // namespace zelk

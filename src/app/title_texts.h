@@ -13,8 +13,4 @@ QString MainWindowTitle(const QString& displayName, bool changed);
 // "Save changes to tom.zlk?"
 std::string SaveChangesQuestion(const QString& displayName);
 
-// The folder that Create source's success message names on its second line
-// ("Sourced created succesfully in\n/srv/base/tom/"), as the message shows it.
-QString SourceFolderOfMessage(const std::string& message);
-
 }  // namespace zelk

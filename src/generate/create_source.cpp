@@ -120,7 +120,7 @@ std::optional<std::string> FindUnusableBotFolder(const AppSettings& settings) {
            std::string(botFolder) + "\"";
 }
 
-bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter) {
+bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter, std::string* botFolder) {
     settings.BaseDir[kBaseDirSize - 1] = '\0';
     const GenerationTexts texts = ReadGenerationTexts(bot, settings.TabSkill);
     if (auto unusable = FindUnusableBotFolder(settings)) {
@@ -142,8 +142,9 @@ bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompte
 
     // The message names the bot's folder (without BuildFold's "botfiles"),
     // as the system finds it: "base/x/../y/" is "base/y/".
-    const std::string botFolder = std::filesystem::path(ParentFolder(*scriptFolder)).lexically_normal().string();
-    prompter.Message("Sourced created succesfully in\n" + prompter.PathText(botFolder));
+    const std::string folderMade = std::filesystem::path(ParentFolder(*scriptFolder)).lexically_normal().string();
+    prompter.Message("Sourced created succesfully in\n" + prompter.PathText(folderMade));
+    if (botFolder != nullptr) *botFolder = folderMade;
     const std::string& model = texts.model.empty() ? texts.cleanName : texts.model;
     prompter.Message("If your model files are NOT named:\t" + model +
                      "\nthen make sure you change the name of the model in the .bot file");

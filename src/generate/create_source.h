@@ -17,8 +17,9 @@ namespace zelk {
 // then writes every file of the bot or none (the folders they go to are
 // made first) while holding the base folder's lock, shows the outcome and
 // gives the generation's warnings (chat_line_warnings.h). True
-// when every file was written.
-bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter);
+// when every file was written; botFolder, when given, then holds the bot's
+// folder as the success message names it.
+bool CreateSource(const BotRecord& bot, AppSettings& settings, Prompter& prompter, std::string* botFolder = nullptr);
 
 // Why BotFold cannot be the bot's own folder, when UseBotFold takes it: it
 // must be one folder name below the base (no separator, not "." or "..", no

@@ -202,11 +202,6 @@ TEST_F(MainWindowTest, TheStatusBarRepeatsTheLastResult) {
     EXPECT_EQ(status->currentMessage(), "Source created in " + FromLocalPath(base.str() + "/"));
 }
 
-TEST(StatusTextTest, TheSourceFolderIsTheSecondLineOfTheMessage) {
-    EXPECT_EQ(SourceFolderOfMessage("Sourced created succesfully in\n/srv/base/tom/"), "/srv/base/tom/");
-    EXPECT_EQ(SourceFolderOfMessage("no folder"), "");
-}
-
 class DropTest : public MainWindowTest {
 protected:
     bool Drop(const std::string& path) { return DropFile(*window, path); }
