@@ -1,5 +1,6 @@
 #include "platform/bounded_read.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -10,11 +11,14 @@ namespace zelk {
 namespace {
 
 // Looks at the path without opening it: a FIFO is told apart before any open.
-ReadFault FaultOfKind(const std::string& path) {
+ReadFault FaultOfKind(const std::string& path, int* systemError = nullptr) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found) return ReadFault::Missing;
-    if (error) return ReadFault::Unreadable;
+    if (error) {
+        if (systemError != nullptr) *systemError = error.value();
+        return ReadFault::Unreadable;
+    }
     if (status.type() == std::filesystem::file_type::directory) return ReadFault::Folder;
     if (status.type() != std::filesystem::file_type::regular) return ReadFault::NotRegular;
     return ReadFault::None;
@@ -24,7 +28,7 @@ ReadFault FaultOfKind(const std::string& path) {
 
 BoundedRead ReadWholeFile(const std::string& path, std::uintmax_t limit) {
     BoundedRead read;
-    read.fault = FaultOfKind(path);
+    read.fault = FaultOfKind(path, &read.error);
     if (read.fault != ReadFault::None) return read;
     std::error_code error;
     const std::uintmax_t reported = std::filesystem::file_size(path, error);
@@ -35,8 +39,10 @@ BoundedRead ReadWholeFile(const std::string& path, std::uintmax_t limit) {
     }
     // The open checks the kind again, in case the file was swapped for a
     // FIFO after the look above.
+    errno = 0;
     std::FILE* file = OpenRegularFileForReading(path);
     if (file == nullptr) {
+        read.error = errno;
         const ReadFault now = FaultOfKind(path);
         read.fault = now == ReadFault::None ? ReadFault::Unreadable : now;
         return read;
@@ -50,7 +56,10 @@ BoundedRead ReadWholeFile(const std::string& path, std::uintmax_t limit) {
             break;
         }
     }
-    if (read.fault == ReadFault::None && std::ferror(file) != 0) read.fault = ReadFault::Unreadable;
+    if (read.fault == ReadFault::None && std::ferror(file) != 0) {
+        read.fault = ReadFault::Unreadable;
+        read.error = errno;
+    }
     std::fclose(file);
     if (read.fault != ReadFault::None) read.bytes.clear();
     return read;

@@ -25,6 +25,7 @@ struct BoundedRead {
     ReadFault fault = ReadFault::None;
     std::string bytes;        // the whole file when fault is None
     std::uintmax_t size = 0;  // TooLarge: the size the file reports; 0 when it reported none
+    int error = 0;            // Unreadable: the system's error number, 0 when it gave none
 };
 
 BoundedRead ReadWholeFile(const std::string& path, std::uintmax_t limit);
