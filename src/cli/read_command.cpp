@@ -51,7 +51,7 @@ std::string LeftOutLines(const std::vector<std::string>& leftOut, bool verbose) 
 bool NamesGameView(const std::string& input) {
     std::error_code error;
     if (std::filesystem::is_directory(input, error)) return true;
-    return input.size() > 4 && EqualsIgnoringCase(std::string_view(input).substr(input.size() - 4), ".pk3");
+    return IsPackageName(input);
 }
 
 // A bot of a game's folder or package, as the game finds it.

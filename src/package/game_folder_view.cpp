@@ -15,14 +15,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kScripts = "scripts/";
 constexpr std::string_view kBotsTxt = "scripts/bots.txt";
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
-}
-
 // The members a bot is read from.
 bool IsBotMember(std::string_view path) {
     return StartsWithIgnoringCase(path, "botfiles/") || StartsWithIgnoringCase(path, kScripts);
@@ -59,7 +51,7 @@ std::unique_ptr<GameFolderView> GameFolderView::OfFolder(const std::string& fold
     for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= 4 || !EndsWithIgnoringCase(name, ".pk3")) continue;
+        if (!IsPackageName(name)) continue;
         const std::string path = it->path().string();
         if (!loose.Confines(path)) {
             view->leftOut_.push_back(name + " leads outside the game folder, left out");

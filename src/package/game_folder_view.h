@@ -48,7 +48,6 @@ private:
 
     // Indexes the package's members; why it cannot, naming it, or empty.
     std::string AddPackage(const std::string& path, const std::string& shownName);
-    std::optional<std::string> LooseFile(const std::string& path) const;
 
     std::optional<LooseGameView> loose_;
     std::vector<std::string> packages_;         // paths, in the game's order

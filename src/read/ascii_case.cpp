@@ -21,4 +21,17 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && EqualsIgnoringCase(text.substr(0, start.size()), start);
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && EqualsIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+bool IsPackageName(std::string_view name) {
+    constexpr std::string_view kSuffix = ".pk3";
+    return name.size() > kSuffix.size() && EndsWithIgnoringCase(name, kSuffix);
+}
+
 }  // namespace zelk

@@ -493,7 +493,6 @@ SourceRead ReadBotFromView(BotRecord& target, const GameView& view, const BotEnt
     }
 
     CopyBotRecord(target, *bot);
-    result.refused.clear();
     result.leftOut = std::move(leftOut);
     return result;
 }
