@@ -10,7 +10,8 @@ more, undoes that editor's OK with Ctrl+Z (the title loses its mark) and saves
 (the file keeps the first value); starts a new bot and reopens the saved one
 from File > Recent Bots; saves it as another file after a change, undoes and
 redoes the change (the bot stays with the new file, and Ctrl+S writes that
-one); and opens the help with F1, which keeps the keyboard.
+one); opens the help with F1, which keeps the keyboard; and loads the first
+file again through File > Load Bot and the editor's own open dialog.
 
 Exit status 0 when it passed, 1 when it failed, 77 (skipped) when the tools
 it needs are missing.
@@ -182,6 +183,15 @@ def drive(pyatspi, app, cli, work):
     if not help_window.getState().contains(pyatspi.STATE_ACTIVE):
         raise Failure("the main window took the keyboard back from the help window")
     print("F1: the help window is open and active")
+
+    # File > Load Bot through the editor's own open dialog: the first file back.
+    choose_from_file_menu(pyatspi, main_window, app, "Load Bot", "l")
+    load = poll("the open dialog", lambda: window_titled(pyatspi, app, "Load Your Zelk Bot"))
+    file_name_box(pyatspi, load).queryEditableText().setTextContents(saved)
+    do_action(find(load, "push button", "Open"), "Press")
+    acknowledge(pyatspi, app, main_window, "File loaded")
+    expect_title(main_window, "smoke.zlk - Zelk")
+    print("Load Bot through the open dialog: smoke.zlk is back")
 
 
 def children_of(node):
