@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (zelk::WrittenTextFault(field.id, text) != zelk::TextFault::None) refusable = true;
     });
     const std::string_view name = zelk::FieldText(loaded->name);
-    if (!name.empty() && zelk::CleanedBotName(name).empty()) refusable = true;
+    if (!name.empty() && !zelk::CanNameFiles(zelk::CleanedBotName(name))) refusable = true;
     for (const zelk::SkillBlock& skill : loaded->skills) {
         for (const zelk::RecordField& field : zelk::SkillIntFields()) {
             if (zelk::FieldValue(skill, field) < 0) refusable = true;
